@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+// The About window: name and version, what the program offers, a notice.
+// It also stands as the splash while the sample menus are built.
+class AboutTagquill : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutTagquill(QWidget *parent = nullptr);
+
+    // The description, exactly as set by the load handler.
+    QString AboutDetailsCaption() const { return details_; }
+    static QString Description();
+
+    QPushButton *CloseButton() const { return closeButton_; }
+    QLabel *AboutDetails() const { return aboutDetails_; }
+
+    void CloseButton_Click();
+
+private:
+    void Form_Load();
+
+    QString details_;
+    QPushButton *closeButton_ = nullptr;
+    QLabel *aboutDetails_ = nullptr;
+};

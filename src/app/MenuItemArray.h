@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+class QAction;
+class QMenu;
+
+// A menu-item array: element 0 comes from the definition (a separator) and
+// stays; elements 1..n are loaded after it as copies of its settings.
+class MenuItemArray : public QObject {
+    Q_OBJECT
+public:
+    MenuItemArray(const QString &name, QMenu *menu, QObject *parent);
+
+    QString Name() const { return objectName(); }
+    QMenu *Menu() const { return menu_; }
+    qsizetype Count() const { return count_; }
+    QAction *Element(qsizetype index) const { return elements_.value(index); }
+
+    // Creates element i (the next free index) with element 0's settings now.
+    void Load(qsizetype index);
+    // Removes element i; element 0 is never removed.
+    void Unload(qsizetype index);
+
+    // The caption as given; an '&' in it is shown as a literal '&'.
+    QString Caption(qsizetype index) const;
+    void SetCaption(qsizetype index, const QString &caption);
+
+signals:
+    void Click(qsizetype index);
+
+private:
+    QMenu *menu_;
+    QVector<QAction *> elements_;  // by index; unloaded slots are null
+    qsizetype count_ = 0;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QtMath>
+
+// Geometry is kept in twips; 15 twips are one logical pixel (Qt scales for high DPI).
+namespace Twips {
+constexpr int PerPixel = 15;
+inline int ToPx(int twips) { return qRound(twips / double(PerPixel)); }
+inline int FromPx(int px) { return px * PerPixel; }
+}  // namespace Twips

@@ -1,0 +1,117 @@
+#include "app/WindowBuilder.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+
+#include "app/Fonts.h"
+#include "app/Twips.h"
+
+namespace {
+QRect TwipsRect(const ControlDef &d)
+{
+    return QRect(Twips::ToPx(d.left), Twips::ToPx(d.top), Twips::ToPx(d.width), Twips::ToPx(d.height));
+}
+
+QWidget *Create(const ControlDef &d, QWidget *container)
+{
+    switch (d.kind) {
+    case ControlKind::ListBox:
+        return new QListWidget(container);
+    case ControlKind::Frame: {
+        auto *frame = new QFrame(container);
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        return frame;
+    }
+    case ControlKind::CheckBox:
+        return new QCheckBox(QString::fromUtf8(d.caption), container);
+    case ControlKind::PushButton:
+        return new QPushButton(QString::fromUtf8(d.caption), container);
+    case ControlKind::TextBox:
+        return new QLineEdit(container);
+    case ControlKind::EditorPane: {
+        auto *pane = new QPlainTextEdit(container);
+        pane->setLineWrapMode(d.wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        pane->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        // Bars always shown: a bar appearing later would re-lay out the whole document.
+        pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        pane->setHorizontalScrollBarPolicy(d.wraps ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+        return pane;
+    }
+    case ControlKind::Line: {
+        auto *line = new QFrame(container);
+        line->setFrameStyle((d.width == 0 ? QFrame::VLine : QFrame::HLine) | QFrame::Sunken);
+        return line;
+    }
+    case ControlKind::Label: {
+        auto *label = new QLabel(QString::fromUtf8(d.caption), container);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case ControlKind::FileDialog:
+    case ControlKind::StringSlot:
+        return nullptr;
+    }
+    return nullptr;
+}
+}  // namespace
+
+QHash<QString, QWidget *> BuildControls(QWidget *client, std::span<const ControlDef> defs, const FontDef &windowFont)
+{
+    QHash<QString, QWidget *> built;
+    client->setFont(ResolveFont(QString::fromUtf8(windowFont.face), windowFont.size));
+    for (const ControlDef &d : defs) {
+        QWidget *container = *d.container ? built.value(QString::fromUtf8(d.container)) : client;
+        QWidget *w = Create(d, container);
+        if (!w)
+            continue;
+        w->setObjectName(QString::fromUtf8(d.name));
+        if (d.font.face)
+            w->setFont(ResolveFont(QString::fromUtf8(d.font.face), d.font.size));
+        if (d.kind == ControlKind::Line) {
+            // A line is drawn through its two end points.
+            const int x = Twips::ToPx(d.left), y = Twips::ToPx(d.top);
+            const int w2 = qMax(2, Twips::ToPx(d.width)), h2 = qMax(2, Twips::ToPx(d.height));
+            w->setGeometry(d.width == 0 ? QRect(x - 1, y, 2, h2) : QRect(x, y - 1, w2, 2));
+        } else {
+            w->setGeometry(TwipsRect(d));
+        }
+        if (auto *label = qobject_cast<QLabel *>(w); label && d.autoSize) {
+            label->setAutoFillBackground(false);
+            label->setWordWrap(d.wraps);
+            if (d.wraps)
+                label->setFixedWidth(Twips::ToPx(d.width));
+            label->adjustSize();
+        }
+        if (d.tabIndex < 0 || d.kind == ControlKind::Label || d.kind == ControlKind::Frame || d.kind == ControlKind::Line)
+            w->setFocusPolicy(Qt::NoFocus);
+        w->setEnabled(d.enabled);
+        w->setVisible(d.visible);
+        built.insert(w->objectName(), w);
+    }
+    return built;
+}
+
+void ApplyTabOrder(const QHash<QString, QWidget *> &controls, std::span<const ControlDef> defs)
+{
+    std::vector<const ControlDef *> ordered;
+    for (const ControlDef &d : defs)
+        if (d.tabIndex >= 0 && controls.contains(QString::fromUtf8(d.name)))
+            ordered.push_back(&d);
+    std::sort(ordered.begin(), ordered.end(), [](auto *a, auto *b) { return a->tabIndex < b->tabIndex; });
+    QWidget *previous = nullptr;
+    for (const ControlDef *d : ordered) {
+        QWidget *w = controls.value(QString::fromUtf8(d->name));
+        if (w->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}

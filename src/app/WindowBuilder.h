@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <span>
+
+#include "app/Definitions.h"
+
+class QWidget;
+
+// Creates the controls of a definition table inside a window's client area;
+// returns them by name. String slots and never-visible components get no widget.
+QHash<QString, QWidget *> BuildControls(QWidget *client, std::span<const ControlDef> defs, const FontDef &windowFont);
+
+// Applies the tab order of a definition table to the controls built from it.
+void ApplyTabOrder(const QHash<QString, QWidget *> &controls, std::span<const ControlDef> defs);

@@ -1,0 +1,185 @@
+#include "editor/Panes.h"
+
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QScopedValueRollback>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+// The document keeps paragraph separators between blocks; callers see '\n'.
+QString FromDocument(QString text)
+{
+    for (QChar &c : text)
+        if (c == QChar::ParagraphSeparator)
+            c = QLatin1Char('\n');
+    return text;
+}
+
+QTextDocument *NewPlainDocument(QObject *parent)
+{
+    auto *doc = new QTextDocument(parent);
+    doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
+    doc->setUndoRedoEnabled(false);  // the program has its own one-step undo
+    return doc;
+}
+}  // namespace
+
+Panes::Panes(QPlainTextEdit *txteditor, QPlainTextEdit *txteditor2, QObject *parent)
+    : QObject(parent), widgets_{txteditor, txteditor2}
+{
+    // The documents live as long as the widgets that may still show them.
+    doc_ = NewPlainDocument(txteditor->parentWidget());
+    for (int i = 0; i < 2; ++i) {
+        placeholders_[i] = NewPlainDocument(widgets_[i]);
+        widgets_[i]->setDocument(placeholders_[i]);
+        widgets_[i]->setUndoRedoEnabled(false);
+    }
+    holder_ = widgets_[Wrapping]->isVisibleTo(widgets_[Wrapping]->parentWidget()) ? Wrapping : Unwrapped;
+    widgets_[holder_]->setDocument(doc_);
+    connect(doc_, &QTextDocument::contentsChange, this, &Panes::OnContentsChange);
+}
+
+Panes::Id Panes::ActedOn() const { return Visible(Unwrapped) ? Unwrapped : Wrapping; }
+
+QString Panes::Text(Id) const { return FromDocument(doc_->toRawText()); }
+
+qsizetype Panes::Length() const { return doc_->characterCount() - 1; }
+
+void Panes::SetText(Id id, const QString &text)
+{
+    const QString old = Text(id);
+    if (old == text)
+        return;
+    {
+        QScopedValueRollback<Id> taking(origin_, id);
+        QTextCursor cursor(doc_);
+        if (text.startsWith(old)) {
+            // Appending (a sample at the end): no need to rebuild the rest.
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(text.mid(old.size()));
+        } else {
+            doc_->setPlainText(text);
+        }
+    }
+    // Both panes now hold a newly assigned text: carets at the start.
+    SetSelection(Unwrapped, {});
+    SetSelection(Wrapping, {});
+}
+
+Panes::Selection Panes::SelectionOf(Id id) const
+{
+    if (id != holder_)
+        return parked_[id];
+    const QTextCursor c = widgets_[id]->textCursor();
+    return {c.anchor(), c.position()};
+}
+
+void Panes::SetSelection(Id id, Selection s)
+{
+    const qsizetype length = Length();
+    s.anchor = qBound<qsizetype>(0, s.anchor, length);
+    s.position = qBound<qsizetype>(0, s.position, length);
+    if (id != holder_) {
+        parked_[id] = s;
+        return;
+    }
+    QTextCursor c(doc_);
+    c.setPosition(int(s.anchor));
+    c.setPosition(int(s.position), QTextCursor::KeepAnchor);
+    widgets_[id]->setTextCursor(c);
+}
+
+qsizetype Panes::SelStart(Id id) const
+{
+    const Selection s = SelectionOf(id);
+    return qMin(s.anchor, s.position);
+}
+
+void Panes::SetSelStart(Id id, qsizetype start) { SetSelection(id, {start, start}); }
+
+qsizetype Panes::SelLength(Id id) const
+{
+    const Selection s = SelectionOf(id);
+    return qAbs(s.position - s.anchor);
+}
+
+void Panes::SetSelLength(Id id, qsizetype length)
+{
+    const qsizetype start = SelStart(id);
+    SetSelection(id, {start, start + qMax<qsizetype>(0, length)});
+}
+
+QString Panes::SelText(Id id) const
+{
+    const Selection s = SelectionOf(id);
+    if (s.anchor == s.position)
+        return QString();
+    QTextCursor c(doc_);
+    c.setPosition(int(s.anchor));
+    c.setPosition(int(s.position), QTextCursor::KeepAnchor);
+    return FromDocument(c.selectedText());
+}
+
+void Panes::SetSelText(Id id, const QString &text)
+{
+    const Selection s = SelectionOf(id);
+    if (s.anchor == s.position && text.isEmpty())
+        return;
+    QTextCursor c(doc_);
+    c.setPosition(int(s.anchor));
+    c.setPosition(int(s.position), QTextCursor::KeepAnchor);
+    {
+        QScopedValueRollback<Id> taking(origin_, id);
+        c.insertText(text);
+    }
+    const qsizetype caret = c.position();
+    SetSelection(id, {caret, caret});
+    // The other pane received the whole text: its caret is at the start.
+    SetSelection(Other(id), {});
+}
+
+bool Panes::Visible(Id id) const { return widgets_[id]->isVisibleTo(widgets_[id]->parentWidget()); }
+
+void Panes::SetVisible(Id id, bool visible)
+{
+    if (visible && id != holder_)
+        MoveDocumentTo(id);
+    widgets_[id]->setVisible(visible);
+    if (!visible && id == holder_ && Visible(Other(id)))
+        MoveDocumentTo(Other(id));
+}
+
+void Panes::MoveDocumentTo(Id id)
+{
+    parked_[holder_] = SelectionOf(holder_);
+    widgets_[holder_]->setDocument(placeholders_[holder_]);
+    holder_ = id;
+    widgets_[id]->setDocument(doc_);
+    SetSelection(id, parked_[id]);
+}
+
+qsizetype Panes::LineFromChar(qsizetype index) const
+{
+    const QTextBlock block = doc_->findBlock(int(index));
+    return block.isValid() ? block.blockNumber() : doc_->blockCount() - 1;
+}
+
+qsizetype Panes::LineIndex(qsizetype line) const
+{
+    const QTextBlock block = doc_->findBlockByNumber(int(line));
+    return block.isValid() ? block.position() : -1;
+}
+
+void Panes::OnContentsChange(int from, int removed, int added)
+{
+    if (removed == 0 && added == 0)
+        return;
+    Q_UNUSED(from);
+    // The pane that did not take the change received the whole text.
+    const Id taker = origin_;
+    if (Other(taker) != holder_)
+        parked_[Other(taker)] = {};
+    emit Changed(taker);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+
+class QPlainTextEdit;
+class QTextDocument;
+
+// The two editor panes. They always hold the same text, so they share one
+// document: the visible pane shows it and the hidden one keeps only its own
+// caret and selection. A large file therefore costs one copy, one layout,
+// and nothing per keystroke to keep the other pane level.
+class Panes : public QObject {
+    Q_OBJECT
+public:
+    enum Id { Unwrapped = 0, Wrapping = 1 };  // txteditor, txteditor2
+
+    Panes(QPlainTextEdit *txteditor, QPlainTextEdit *txteditor2, QObject *parent);
+
+    QPlainTextEdit *widget(Id id) const { return widgets_[id]; }
+    QTextDocument *document() const { return doc_; }
+    static Id Other(Id id) { return id == Unwrapped ? Wrapping : Unwrapped; }
+
+    // The pane commands act on: txteditor while it is visible, else txteditor2.
+    Id ActedOn() const;
+
+    // Edit-control properties of one pane.
+    QString Text(Id id) const;
+    qsizetype Length() const;
+    // Setting the text the pane already holds changes nothing and raises no
+    // change; any other text leaves the pane's caret at the start.
+    void SetText(Id id, const QString &text);
+    qsizetype SelStart(Id id) const;
+    void SetSelStart(Id id, qsizetype start);
+    qsizetype SelLength(Id id) const;
+    void SetSelLength(Id id, qsizetype length);
+    QString SelText(Id id) const;
+    void SetSelText(Id id, const QString &text);
+    bool Visible(Id id) const;
+    void SetVisible(Id id, bool visible);
+
+    // Bringing the other pane level is free: the text is shared already.
+    void MirrorTo(Id /*target*/) {}
+
+    // Line queries on a pane's caret, 0-based.
+    qsizetype LineFromChar(qsizetype index) const;
+    qsizetype LineIndex(qsizetype line) const;
+
+signals:
+    // The text changed; the pane that took the change is given.
+    void Changed(Panes::Id pane);
+
+private:
+    struct Selection {
+        qsizetype anchor = 0;
+        qsizetype position = 0;
+    };
+    Selection SelectionOf(Id id) const;
+    void SetSelection(Id id, Selection s);
+    void MoveDocumentTo(Id id);
+    void OnContentsChange(int from, int removed, int added);
+
+    std::array<QPlainTextEdit *, 2> widgets_;
+    std::array<QTextDocument *, 2> placeholders_;  // what the hidden pane shows
+    std::array<Selection, 2> parked_;               // the hidden pane's caret
+    QTextDocument *doc_;
+    Id holder_ = Unwrapped;  // the pane whose widget holds the document
+    Id origin_ = Unwrapped;  // the pane taking the current change
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <span>
+
+// One category of the sample library: where it stands in the menus and
+// which folder (relative to the program folder, backslash-separated) feeds it.
+struct SampleCategory {
+    int fillOrder;             // 1..23 at start-up; 0: filled each time its menu opens
+    const char *topMenu;       // mnuFunctions, mnuTags, mnuCode, mnuManuals
+    const char *categoryMenu;  // the submenu naming the category
+    const char *caption;
+    const char *fileListMenu;  // the item array listing the folder's files
+    const char *folder;
+};
+
+// All 24 rows, in fill order (the on-demand Documentation row last).
+std::span<const SampleCategory> SampleCategories();
+
+// The row whose category menu or file-list menu has this name, or nullptr.
+const SampleCategory *FindCategoryByMenu(const QString &menuName);

@@ -1,0 +1,356 @@
+// The main window: its menu tree, start-up layout, exit paths and the
+// window-level shortcut keys, on real widgets with a scripted host.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "about/AboutTagquill.h"
+#include "app/MenuItemArray.h"
+#include "app/Twips.h"
+#include "editor/Panes.h"
+#include "support/TestWindow.h"
+
+namespace {
+// "caption|shortcut|flags" per item, where flags hold d(isabled), c(heckable).
+QStringList Describe(QMenu *menu)
+{
+    QStringList out;
+    for (QAction *a : menu->actions()) {
+        if (a->isSeparator()) {
+            out << QStringLiteral("-");
+            continue;
+        }
+        QString flags;
+        if (!a->isEnabled())
+            flags += QLatin1Char('d');
+        if (a->isCheckable())
+            flags += a->isChecked() ? QStringLiteral("C") : QStringLiteral("c");
+        if (!a->isVisible())
+            flags += QLatin1Char('h');
+        out << QStringLiteral("%1|%2|%3").arg(a->text(), a->shortcut().toString(), flags);
+    }
+    return out;
+}
+
+QStringList Captions(QMenu *menu)
+{
+    QStringList out;
+    for (QAction *a : menu->actions())
+        out << a->text();
+    return out;
+}
+
+const QStringList kFunctionCategories = {
+    "Array Functions", "Conversion Functions", "Date-Time Functions", "Decision Functions",
+    "Display-Formatting Functions", "Dynamic Evaluation Functions", "Extensability Functions", "List Functions",
+    "Mathmatical Functions", "Other Functions", "Query Functions", "Security Functions", "String Functions",
+    "Struct Functions", "File and System Functions", "XML Functions"};
+const QStringList kTagCategories = {"Database Access Tags", "Debugging Tags", "Display and Reporting Tags",
+                                    "Exception Handling Tags", "File Management Tags", "Flow Control Tags"};
+}  // namespace
+
+class TestApp : public QObject {
+    Q_OBJECT
+private slots:
+    void menuTreeInOrder();
+    void categorySubmenusBeforeAndAfterFill();
+    void startupLayout();
+    void layoutFromGrantedSize();
+    void resizeMovesNothing();
+    void startupEmptiesClipboard();
+    void startupState();
+    void exitPaths_data();
+    void exitPaths();
+    void closeRequest_data();
+    void closeRequest();
+    void windowShortcutsFromTextBoxes_data();
+    void windowShortcutsFromTextBoxes();
+    void missingFolderEndsBeforeShow();
+};
+
+void TestApp::menuTreeInOrder()
+{
+    TestWindow t;
+    QStringList top;
+    for (QAction *a : t.w().menuBar()->actions())
+        top << a->text();
+    QCOMPARE(top, (QStringList{"&File", "&Edit", "&Search", "Tags", "Functions", "Code", "Reference", "&About"}));
+
+    QCOMPARE(Describe(t.w().menu("mnuFile")),
+             (QStringList{"&New||", "&Open||", "&Save||", "Save &As||", "-", "E&xit||"}));
+    QCOMPARE(Describe(t.w().menu("mnuedit")),
+             (QStringList{"&Undo|Ctrl+Z|", "&Redo|Ctrl+R|d", "-", "Cu&t|Ctrl+X|", "&Copy|Ctrl+C|", "&Paste|Ctrl+V|",
+                          "De&lete|Del|", "-", "Select &All|Ctrl+A|", "Time/&Date|F5|", "-", "&Word Wrap||c"}));
+    QCOMPARE(Describe(t.w().menu("mnusearch")), (QStringList{"&Find||", "Find &Next|F3|"}));
+    QCOMPARE(Captions(t.w().menu("mnuTags")), kTagCategories);
+    QCOMPARE(Captions(t.w().menu("mnuFunctions")), kFunctionCategories);
+    QCOMPARE(Captions(t.w().menu("mnuCode")), QStringList{"Examples"});
+    QCOMPARE(Captions(t.w().menu("mnuManuals")), QStringList{"Documentation"});
+    QCOMPARE(Describe(t.w().menu("mnuhelp")), QStringList{"About Tagquill||"});
+}
+
+void TestApp::categorySubmenusBeforeAndAfterFill()
+{
+    TestWindow t({"Functions/Array Functions/ArrayLen.cfm", "Functions/Array Functions/arrayAppend.cfm"}, {}, false);
+    // Before the fill, each file-list submenu holds one visible separator.
+    QMenu *array = t.w().menu("mnuArrayFunctions");
+    QCOMPARE(array->actions().size(), 1);
+    QVERIFY(array->actions().first()->isSeparator());
+    QVERIFY(array->actions().first()->isVisible());
+    QCOMPARE(t.w().array("mnuFilesInCode")->Count(), 1);
+
+    QVERIFY(t.Start());
+    // After it, the separator is hidden and the files follow, sorted ignoring case.
+    QCOMPARE(Describe(array), (QStringList{"-", "arrayAppend||", "ArrayLen||"}));
+    QVERIFY(!array->actions().first()->isVisible());
+    // The Documentation list is not filled at start-up.
+    QCOMPARE(t.w().array("mnuFilesInDocumentation")->Count(), 1);
+}
+
+void TestApp::startupLayout()
+{
+    TestWindow t;
+    auto &c = t.w().controls();
+    QCOMPARE(t.w().WindowWidthTwips(), 12000);
+    QCOMPARE(t.w().WindowHeightTwips(), 9000);
+    for (QPlainTextEdit *pane : {c.txteditor, c.txteditor2})
+        QCOMPARE(pane->geometry(), QRect(0, 0, Twips::ToPx(11900), Twips::ToPx(7500)));
+    QCOMPARE(c.Frame1->geometry(), QRect(Twips::ToPx(25), Twips::ToPx(7500), Twips::ToPx(11800), Twips::ToPx(615)));
+    QVERIFY(c.Frame1->isVisible());
+    QVERIFY(c.txteditor->isVisible());
+    QVERIFY(!c.txteditor2->isVisible());
+    QVERIFY(!c.List1->isVisible());
+    QCOMPARE(t.w().windowTitle(), QStringLiteral("Tagquill 1.1"));
+    // Controls of the panel keep their designed places.
+    QCOMPARE(c.find->geometry(), QRect(Twips::ToPx(5400), Twips::ToPx(240), Twips::ToPx(615), Twips::ToPx(255)));
+    QCOMPARE(c.lblRow->text(), QStringLiteral("0"));
+    QCOMPARE(c.lblCol->text(), QStringLiteral("0"));
+    QVERIFY(!c.cmdreplace->isEnabled());
+    QVERIFY(!c.cmdreplaceall->isEnabled());
+}
+
+void TestApp::layoutFromGrantedSize()
+{
+    // A host that cannot give the full size: the panes follow what was granted.
+    TestWindow t({}, {}, false);
+    t.w().setMaximumSize(600, 450);
+    QVERIFY(t.Start());
+    auto &c = t.w().controls();
+    const int W = t.w().WindowWidthTwips(), H = t.w().WindowHeightTwips();
+    QVERIFY(W < 12000 && W >= 600 * 15);
+    QVERIFY(H < 9000 && H >= 450 * 15);
+    QCOMPARE(c.txteditor->size(), QSize(Twips::ToPx(W - 100), Twips::ToPx(H - 1500)));
+    QCOMPARE(c.txteditor2->size(), c.txteditor->size());
+    QCOMPARE(c.Frame1->width(), Twips::ToPx(W - 200));
+    QCOMPARE(c.Frame1->y(), Twips::ToPx(7500));
+}
+
+void TestApp::resizeMovesNothing()
+{
+    TestWindow t;
+    auto &c = t.w().controls();
+    const QRect pane = c.txteditor->geometry(), frame = c.Frame1->geometry();
+    t.w().resize(1000, 800);
+    QTest::qWait(20);
+    t.w().resize(300, 200);
+    QTest::qWait(20);
+    QCOMPARE(c.txteditor->geometry(), pane);
+    QCOMPARE(c.Frame1->geometry(), frame);
+}
+
+void TestApp::startupEmptiesClipboard()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("left over from before"));
+    TestWindow t;
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+}
+
+void TestApp::startupState()
+{
+    TestWindow t({"Functions/Array Functions/ArrayLen.cfm"});
+    QCOMPARE(t.w().state().DocumentSaved, quint8(1));
+    QCOMPARE(t.w().state().WordWrapOn, false);
+    QVERIFY(t.host.boxes.isEmpty());
+    // The splash ended at the first listing and keeps its Close button for later.
+    QVERIFY(t.w().about());
+    QVERIFY(!t.w().about()->isVisible());
+    QVERIFY(t.w().about()->CloseButton()->isVisibleTo(t.w().about()));
+}
+
+void TestApp::exitPaths_data()
+{
+    QTest::addColumn<int>("saved");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<int>("expectedBoxes");
+    QTest::addColumn<int>("expectedSaveDialogs");
+    QTest::addColumn<bool>("ends");
+
+    QTest::newRow("unchanged: ends at once") << 1 << QList<int>{} << 0 << 0 << true;
+    QTest::newRow("No ends without saving") << 0 << QList<int>{MsgAnswer::No} << 1 << 0 << true;
+    QTest::newRow("Cancel stays") << 0 << QList<int>{MsgAnswer::Cancel} << 1 << 0 << false;
+    QTest::newRow("Yes, dialog cancelled, asks again, Cancel")
+        << 0 << QList<int>{MsgAnswer::Yes, MsgAnswer::Cancel} << 2 << 1 << false;
+    QTest::newRow("Yes, dialog cancelled, asks again, No")
+        << 0 << QList<int>{MsgAnswer::Yes, MsgAnswer::No} << 2 << 1 << true;
+}
+
+void TestApp::exitPaths()
+{
+    QFETCH(int, saved);
+    QFETCH(QList<int>, answers);
+    QFETCH(int, expectedBoxes);
+    QFETCH(int, expectedSaveDialogs);
+    QFETCH(bool, ends);
+
+    TestWindow t;
+    t.w().panes().SetText(Panes::Unwrapped, QStringLiteral("some work"));
+    t.w().setWindowTitle(QStringLiteral("notes.cfm - Tagquill"));
+    t.w().state().DocumentSaved = quint8(saved);
+    for (int a : answers)
+        t.host.answers.enqueue(a);
+
+    // Through the real menu item.
+    t.w().action("cmdexit")->trigger();
+
+    QCOMPARE(t.host.boxes.size(), expectedBoxes);
+    for (const auto &box : t.host.boxes) {
+        QCOMPARE(box.prompt, QStringLiteral("Save this file before you exit?"));
+        QCOMPARE(box.style, 67);
+        QCOMPARE(box.title, QStringLiteral("File Save Notice"));
+    }
+    QCOMPARE(t.host.dialogs.size(), expectedSaveDialogs);
+    QCOMPARE(t.host.Ended(), ends);
+    QCOMPARE(t.w().isVisible(), !ends);
+    if (!ends) {
+        QCOMPARE(t.w().panes().Text(Panes::Unwrapped), QStringLiteral("some work"));
+        QCOMPARE(t.w().windowTitle(), QStringLiteral("notes.cfm - Tagquill"));
+        QCOMPARE(t.w().state().DocumentSaved, quint8(0));
+    }
+}
+
+void TestApp::closeRequest_data()
+{
+    QTest::addColumn<int>("saved");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("unchanged") << 1 << 0 << true;
+    QTest::newRow("changed, Cancel keeps the window") << 0 << int(MsgAnswer::Cancel) << false;
+    QTest::newRow("changed, No ends") << 0 << int(MsgAnswer::No) << true;
+}
+
+void TestApp::closeRequest()
+{
+    QFETCH(int, saved);
+    QFETCH(int, answer);
+    QFETCH(bool, ends);
+    TestWindow t;
+    t.w().panes().SetText(Panes::Unwrapped, QStringLiteral("draft"));
+    t.w().state().DocumentSaved = quint8(saved);
+    if (answer)
+        t.host.answers.enqueue(answer);
+
+    const bool closed = t.w().close();  // the window manager's close request
+
+    QCOMPARE(closed, ends);
+    QCOMPARE(t.host.Ended(), ends);
+    QCOMPARE(t.host.boxes.size(), saved ? 0 : 1);
+    if (!ends) {
+        QVERIFY(t.w().isVisible());
+        QCOMPARE(t.w().panes().Text(Panes::Unwrapped), QStringLiteral("draft"));
+        QCOMPARE(t.w().state().DocumentSaved, quint8(0));
+    }
+    QCOMPARE(t.host.endCount, ends ? 1 : 0);
+}
+
+void TestApp::windowShortcutsFromTextBoxes_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("txteditor") << "txteditor";
+    QTest::newRow("txtfindwhat") << "txtfindwhat";
+    QTest::newRow("txtreplacewith") << "txtreplacewith";
+}
+
+void TestApp::windowShortcutsFromTextBoxes()
+{
+    QFETCH(QString, box);
+    TestWindow t;
+    t.w().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t.w()));
+    QWidget *target = t.w().controls().byName.value(box);
+    target->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    auto text = [&] {
+        if (auto *line = qobject_cast<QLineEdit *>(target))
+            return line->text();
+        return t.w().panes().Text(Panes::Unwrapped);
+    };
+
+    QTest::keyClicks(target, QStringLiteral("abc"));
+    QCOMPARE(text(), QStringLiteral("abc"));
+
+    // Every enabled item's shortcut runs its command, not the box's own handling.
+    const QList<QPair<QString, QKeySequence>> enabled = {
+        {"cmdundo", QKeySequence(Qt::CTRL | Qt::Key_Z)},   {"cmdcut", QKeySequence(Qt::CTRL | Qt::Key_X)},
+        {"cmdcopy", QKeySequence(Qt::CTRL | Qt::Key_C)},   {"cmdpaste", QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {"cmddelete", QKeySequence(Qt::Key_Delete)},       {"cmselectall", QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {"cmdtimedate", QKeySequence(Qt::Key_F5)},         {"cmdfindnext", QKeySequence(Qt::Key_F3)},
+    };
+    for (const auto &[name, keys] : enabled) {
+        // Disconnected from their commands here: only the routing is under test.
+        QAction *item = t.w().action(name);
+        item->disconnect();
+        QSignalSpy ran(item, &QAction::triggered);
+        const QKeyCombination combo = keys[0];
+        QTest::keyClick(target, combo.key(), combo.keyboardModifiers());
+        QVERIFY2(ran.count() == 1, qPrintable(name));
+        QCOMPARE(text(), QStringLiteral("abc"));
+    }
+
+    // A disabled item's shortcut does nothing at all.
+    QAction *redo = t.w().action("cmdredo");
+    QVERIFY(!redo->isEnabled());
+    QSignalSpy redoRan(redo, &QAction::triggered);
+    QTest::keyClick(target, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(redoRan.count(), 0);
+    QCOMPARE(text(), QStringLiteral("abc"));
+
+    QAction *undo = t.w().action("cmdundo");
+    undo->setEnabled(false);
+    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);  // not the box's own undo either
+    QCOMPARE(text(), QStringLiteral("abc"));
+    QAction *del = t.w().action("cmddelete");
+    del->setEnabled(false);
+    QTest::keyClick(target, Qt::Key_Home);
+    QTest::keyClick(target, Qt::Key_Delete);
+    QCOMPARE(text(), QStringLiteral("abc"));
+}
+
+void TestApp::missingFolderEndsBeforeShow()
+{
+    TestWindow t({}, {"Functions"}, false);
+    QVERIFY(!t.Start());
+    QCOMPARE(t.host.boxes.size(), 1);
+    QCOMPARE(t.host.boxes[0].title, QStringLiteral("Critical Error"));
+    QCOMPARE(t.host.boxes[0].style, 16);
+    QCOMPARE(t.host.boxes[0].prompt,
+             QStringLiteral("Your copy of Tagquill may have been corrupted.\r"
+                            "You are missing subdirectories containing example files!\r"
+                            "Make sure Tagquill.exe is started from a location\r"
+                            "that containes the subdirectories Code, Functions, Tags\r"
+                            "and Documentation or download a fresh copy."));
+    QVERIFY(!t.w().isVisible());
+}
+
+QTEST_MAIN(TestApp)
+#include "tst_app.moc"
