@@ -1,0 +1,40 @@
+<!--- Sending an order confirmation email with cfmail, with a plain text part and an HTML part. --->
+<!--- Set server to your mail server, and to and from to real addresses. --->
+<cfset order = StructNew()>
+<cfset order.number = 10452>
+<cfset order.customer = "Maria Lopez">
+<cfset order.email = "maria@example.com">
+<cfset order.total = 86.40>
+
+<cftry>
+  <!--- cfmail resolves #expressions# in its attributes and body, like cfoutput. --->
+  <cfmail to="#order.email#" from="shop@example.com"
+      subject="Your order #order.number# is confirmed"
+      server="mail.example.com">
+    <cfmailparam name="Reply-To" value="help@example.com">
+    <cfmailpart type="text">
+Dear #order.customer#,
+
+Thank you for your order #order.number#.
+The total is #DollarFormat(order.total)#.
+
+The Shop Team
+    </cfmailpart>
+    <cfmailpart type="html">
+      <p>Dear #order.customer#,</p>
+      <p>Thank you for your order <strong>#order.number#</strong>.</p>
+      <p>The total is <strong>#DollarFormat(order.total)#</strong>.</p>
+      <p>The Shop Team</p>
+    </cfmailpart>
+  </cfmail>
+
+  <cfoutput>
+    <p>A confirmation for #order.email# was handed to the mail server.</p>
+  </cfoutput>
+
+  <cfcatch type="any">
+    <cfoutput>
+      <p>The email could not be sent: #cfcatch.message#</p>
+    </cfoutput>
+  </cfcatch>
+</cftry>

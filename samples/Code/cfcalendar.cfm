@@ -1,0 +1,9 @@
+<!--- cfcalendar shows a Flash calendar in a cfform from which the user picks a date. --->
+<cfif IsDefined("form.meetingDate")>
+  <cfoutput><p>You chose #DateFormat(form.meetingDate, "dddd, mmmm d, yyyy")#.</p></cfoutput>
+</cfif>
+
+<cfform name="dateForm" format="flash" width="280" height="280">
+  <cfcalendar name="meetingDate" selectedDate="#Now()#" height="180" width="220">
+  <cfinput type="submit" name="choose" value="Choose this date" />
+</cfform>

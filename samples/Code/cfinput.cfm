@@ -1,0 +1,17 @@
+<!--- cfinput creates a form control inside cfform that ColdFusion can validate, such as a text box, check box or radio button. --->
+<cfif IsDefined("form.order")>
+  <cfparam name="form.giftWrap" default="no">
+  <cfoutput>
+  <p>#HTMLEditFormat(form.quantity)# copies, shipped by #form.shipping#, gift wrap: #form.giftWrap#.</p>
+  </cfoutput>
+<cfelse>
+  <cfform name="orderForm">
+    <p>Quantity (1 to 20):
+      <cfinput type="text" name="quantity" size="4" validate="integer" range="1,20"
+        required="yes" message="Enter a whole number from 1 to 20." /></p>
+    <p><cfinput type="radio" name="shipping" value="post" checked="yes" /> Post
+       <cfinput type="radio" name="shipping" value="courier" /> Courier</p>
+    <p><cfinput type="checkbox" name="giftWrap" value="yes" /> Gift wrap</p>
+    <cfinput type="submit" name="order" value="Order" />
+  </cfform>
+</cfif>

@@ -1,0 +1,14 @@
+<!--- cfldap queries an LDAP directory server, or adds, changes and deletes its entries. --->
+<!--- Set server and start to your own LDAP server and the branch of the directory to search. --->
+<cfldap server="ldap.example.com" action="query" name="people"
+  start="ou=People,dc=example,dc=com" scope="subtree"
+  filter="(sn=Smith)" attributes="cn,mail" sort="cn" maxRows="20">
+
+<cfoutput>
+<p>#people.recordCount# people found:</p>
+<ul>
+<cfloop query="people">
+  <li>#people.cn# - #people.mail#</li>
+</cfloop>
+</ul>
+</cfoutput>

@@ -1,0 +1,14 @@
+<!--- cftextarea creates a multi-line text box inside cfform that ColdFusion can validate. --->
+<cfif IsDefined("form.message")>
+  <cfoutput>
+  <p>Your message has #Len(form.message)# characters:</p>
+  <p>#HTMLEditFormat(form.message)#</p>
+  </cfoutput>
+<cfelse>
+  <cfform name="messageForm">
+    <p>Message:</p>
+    <cftextarea name="message" rows="5" cols="40" required="yes"
+      message="Please write a message.">Type your message here.</cftextarea>
+    <p><cfinput type="submit" name="send" value="Send" /></p>
+  </cfform>
+</cfif>

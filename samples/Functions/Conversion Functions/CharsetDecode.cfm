@@ -1,0 +1,9 @@
+<!--- CharsetDecode converts a string into a binary object, using the named character set to produce the bytes. --->
+<cfset word = "Hello">
+<cfset utf8Bytes = CharsetDecode(word, "utf-8")>
+<cfset utf16Bytes = CharsetDecode(word, "utf-16")>
+
+<cfoutput>
+<p>"#word#" takes #Len(utf8Bytes)# bytes in UTF-8: #BinaryEncode(utf8Bytes, "Hex")#</p>
+<p>"#word#" takes #Len(utf16Bytes)# bytes in UTF-16: #BinaryEncode(utf16Bytes, "Hex")#</p>
+</cfoutput>

@@ -1,0 +1,12 @@
+<!--- ReleaseComObject frees a COM object as soon as the page has finished with it. --->
+<!--- Runs only on a Windows server, where the Scripting.FileSystemObject COM class is installed. --->
+<cfset fso = CreateObject("COM", "Scripting.FileSystemObject", "InProc")>
+<cfset tempName = fso.GetTempName()>
+<cfset hasDriveC = fso.DriveExists("C:")>
+<cfset ReleaseComObject(fso)>
+
+<cfoutput>
+<p>A temporary file name from Windows: #tempName#</p>
+<p>Drive C: exists: #YesNoFormat(hasDriveC)#</p>
+<p>The COM object has been released.</p>
+</cfoutput>

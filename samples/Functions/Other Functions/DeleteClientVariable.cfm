@@ -1,0 +1,11 @@
+<!--- DeleteClientVariable removes one client-scope variable and returns true if it was there. --->
+<cfapplication name="clientVarDemo" clientmanagement="yes" clientstorage="cookie">
+<cfset client.favoriteColor = "green">
+<cfset client.lastSearch = "lamps">
+
+<cfoutput>
+<p>Before: #GetClientVariablesList()#</p>
+<p>Deleted favoriteColor: #YesNoFormat(DeleteClientVariable("favoriteColor"))#</p>
+<p>After: #GetClientVariablesList()#</p>
+<p>favoriteColor still exists: #YesNoFormat(IsDefined("client.favoriteColor"))#</p>
+</cfoutput>

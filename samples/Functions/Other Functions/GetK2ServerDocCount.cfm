@@ -1,0 +1,9 @@
+<!--- GetK2ServerDocCount returns how many documents the Verity K2 Server has indexed in its collections. --->
+<!--- Needs a Verity K2 Server configured in the ColdFusion Administrator (Verity K2 Server settings). --->
+<cfoutput>
+<cfif IsK2ServerOnline()>
+  <p>Documents indexed: #NumberFormat(GetK2ServerDocCount(), ",")#</p>
+<cfelse>
+  <p>The K2 Server is offline.</p>
+</cfif>
+</cfoutput>

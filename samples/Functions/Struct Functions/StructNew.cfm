@@ -1,0 +1,11 @@
+<!--- StructNew creates a new, empty structure. --->
+<cfset book = StructNew()>
+<cfset book.title = "Learning CFML">
+<cfset book.author = "P. Rivera">
+<cfset book.pages = 312>
+
+<cfoutput>
+<p>#book.title# by #book.author#, #book.pages# pages</p>
+<p>The structure has #StructCount(book)# keys.</p>
+</cfoutput>
+<cfdump var="#book#" label="book">

@@ -1,0 +1,13 @@
+<!--- GetHttpRequestData returns a structure with the headers, method, protocol and body of the current HTTP request. --->
+<cfset req = GetHttpRequestData()>
+
+<cfoutput>
+<p>Method: #req.method#</p>
+<p>Protocol: #req.protocol#</p>
+<h3>Request headers</h3>
+<ul>
+<cfloop collection="#req.headers#" item="headerName">
+  <li>#headerName#: #HTMLEditFormat(req.headers[headerName])#</li>
+</cfloop>
+</ul>
+</cfoutput>

@@ -1,0 +1,9 @@
+<!--- GetTemplatePath returns the path of the requested page; it is deprecated in ColdFusion 7, use GetBaseTemplatePath instead. --->
+<cfset oldStyle = GetTemplatePath()>
+<cfset newStyle = GetBaseTemplatePath()>
+
+<cfoutput>
+<p>GetTemplatePath(): #oldStyle#</p>
+<p>GetBaseTemplatePath(): #newStyle#</p>
+<p>Same result: #YesNoFormat(oldStyle EQ newStyle)#</p>
+</cfoutput>

@@ -1,0 +1,11 @@
+<!--- AddSOAPRequestHeader attaches a SOAP header to a web service object; the header is sent with its next call. --->
+<!--- Set wsdlUrl to the WSDL address of a web service that has a getBalance method and expects an ApiKey header. --->
+<cfset wsdlUrl = "http://www.example.com/services/AccountService.cfc?wsdl">
+<cfset ws = CreateObject("webservice", wsdlUrl)>
+
+<cfset AddSOAPRequestHeader(ws, "http://example.com/auth", "ApiKey", "abc123", false)>
+<cfset balance = ws.getBalance("A-1001")>
+
+<cfoutput>
+<p>The service answered: #balance#</p>
+</cfoutput>
