@@ -23,7 +23,9 @@
 #include "app/Twips.h"
 #include "app/WindowBuilder.h"
 #include "document/DocumentFiles.h"
+#include "editor/CaretStatus.h"
 #include "editor/Panes.h"
+#include "editor/WordWrap.h"
 #include "library/SampleCategories.h"
 #include "library/SampleLibrary.h"
 
@@ -43,6 +45,8 @@ Tagquill::Tagquill(Host &host, QWidget *parent) : QMainWindow(parent), host_(hos
     BuildControls();
     BuildMenus();
     panes_ = std::make_unique<Panes>(c_.txteditor, c_.txteditor2, nullptr);
+    wordWrap_ = std::make_unique<WordWrap>(*this);
+    caret_ = std::make_unique<CaretStatus>(*this);
     documents_ = std::make_unique<DocumentFiles>(*this);
     library_ = std::make_unique<SampleLibrary>(*this);
     WireEvents();
@@ -150,6 +154,13 @@ void Tagquill::WireEvents()
         // Qt's own menu would bypass the program's commands.
         w->setContextMenuPolicy(Qt::NoContextMenu);
     }
+    // Mouse moves over the unwrapped pane refresh the read-out, buttons held or not.
+    c_.txteditor->viewport()->setMouseTracking(true);
+    c_.txteditor->viewport()->installEventFilter(this);
+
+    connect(action(QStringLiteral("cmdwordwrap")), &QAction::triggered, this, [this] {
+        wordWrap_->cmdwordwrap_Click();
+    });
     connect(action(QStringLiteral("cmdexit")), &QAction::triggered, this, &Tagquill::cmdexit_Click);
     connect(action(QStringLiteral("cmdabouttagquill")), &QAction::triggered, this,
             &Tagquill::cmdabouttagquill_Click);
@@ -301,6 +312,19 @@ bool Tagquill::IsWindowShortcut(const QKeyEvent *key) const
     return false;
 }
 
+int Tagquill::ShiftState(const QKeyEvent *key)
+{
+    const Qt::KeyboardModifiers m = key->modifiers();
+    int shift = 0;
+    if (m & Qt::ShiftModifier || key->key() == Qt::Key_Shift)
+        shift |= CaretStatus::ShiftMask;
+    if (m & Qt::ControlModifier || key->key() == Qt::Key_Control)
+        shift |= CaretStatus::CtrlMask;
+    if (m & Qt::AltModifier || key->key() == Qt::Key_Alt)
+        shift |= CaretStatus::AltMask;
+    return shift;
+}
+
 bool Tagquill::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
@@ -311,9 +335,17 @@ bool Tagquill::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     } else if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        // Before the key acts; the handlers never consume it.
+        if (watched == c_.txteditor)
+            caret_->txteditor_KeyDown(key->key() & 0xFFFF, ShiftState(key));
+        else if (watched == c_.txteditor2)
+            caret_->txteditor2_KeyDown(key->key() & 0xFFFF, ShiftState(key));
         // Reaching here, the shortcut's item is disabled: the key does nothing.
-        if (IsWindowShortcut(static_cast<QKeyEvent *>(event)))
+        if (IsWindowShortcut(key))
             return true;
+    } else if (event->type() == QEvent::MouseMove && watched == c_.txteditor->viewport()) {
+        caret_->txteditor_MouseMove();
     }
     return QMainWindow::eventFilter(watched, event);
 }

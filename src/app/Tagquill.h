@@ -21,7 +21,9 @@ class QPushButton;
 class DocumentFiles;
 class Host;
 class MenuItemArray;
+class CaretStatus;
 class Panes;
+class WordWrap;
 class SampleLibrary;
 
 // The controls of the main window, built from its definition.
@@ -63,6 +65,8 @@ public:
     MenuItemArray *array(const QString &name) const { return c_.arrays.value(name); }
 
     Panes &panes() { return *panes_; }
+    WordWrap &wordWrap() { return *wordWrap_; }
+    CaretStatus &caret() { return *caret_; }
     DocumentFiles &documents() { return *documents_; }
     SampleLibrary &library() { return *library_; }
 
@@ -93,6 +97,7 @@ private:
     void WireEvents();
     void Form_Unload(QCloseEvent *event);
     bool IsWindowShortcut(const QKeyEvent *key) const;
+    static int ShiftState(const QKeyEvent *key);
 
     Host &host_;
     TagquillState state_;
@@ -102,6 +107,8 @@ private:
     QSize granted_;           // outer size in pixels, as last set
 
     std::unique_ptr<Panes> panes_;
+    std::unique_ptr<WordWrap> wordWrap_;
+    std::unique_ptr<CaretStatus> caret_;
     std::unique_ptr<DocumentFiles> documents_;
     std::unique_ptr<SampleLibrary> library_;
 };

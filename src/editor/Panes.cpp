@@ -37,6 +37,8 @@ Panes::Panes(QPlainTextEdit *txteditor, QPlainTextEdit *txteditor2, QObject *par
         widgets_[i]->setUndoRedoEnabled(false);
     }
     holder_ = widgets_[Wrapping]->isVisibleTo(widgets_[Wrapping]->parentWidget()) ? Wrapping : Unwrapped;
+    // A document handed to a pane keeps its own font unless told the pane's.
+    doc_->setDefaultFont(widgets_[holder_]->font());
     widgets_[holder_]->setDocument(doc_);
     connect(doc_, &QTextDocument::contentsChange, this, &Panes::OnContentsChange);
 }
@@ -53,7 +55,7 @@ void Panes::SetText(Id id, const QString &text)
     if (old == text)
         return;
     {
-        QScopedValueRollback<Id> taking(origin_, id);
+        QScopedValueRollback<int> taking(origin_, id);
         QTextCursor cursor(doc_);
         if (text.startsWith(old)) {
             // Appending (a sample at the end): no need to rebuild the rest.
@@ -131,7 +133,7 @@ void Panes::SetSelText(Id id, const QString &text)
     c.setPosition(int(s.anchor));
     c.setPosition(int(s.position), QTextCursor::KeepAnchor);
     {
-        QScopedValueRollback<Id> taking(origin_, id);
+        QScopedValueRollback<int> taking(origin_, id);
         c.insertText(text);
     }
     const qsizetype caret = c.position();
@@ -156,6 +158,8 @@ void Panes::MoveDocumentTo(Id id)
     parked_[holder_] = SelectionOf(holder_);
     widgets_[holder_]->setDocument(placeholders_[holder_]);
     holder_ = id;
+    if (doc_->defaultFont() != widgets_[id]->font())
+        doc_->setDefaultFont(widgets_[id]->font());
     widgets_[id]->setDocument(doc_);
     SetSelection(id, parked_[id]);
 }
@@ -172,14 +176,30 @@ qsizetype Panes::LineIndex(qsizetype line) const
     return block.isValid() ? block.position() : -1;
 }
 
-void Panes::OnContentsChange(int from, int removed, int added)
+void Panes::OnContentsChange(int /*from*/, int removed, int added)
 {
     if (removed == 0 && added == 0)
-        return;
-    Q_UNUSED(from);
-    // The pane that did not take the change received the whole text.
-    const Id taker = origin_;
-    if (Other(taker) != holder_)
-        parked_[Other(taker)] = {};
-    emit Changed(taker);
+        return;  // a format or layout update, not a text change
+    const Id taker = origin_ < 0 ? holder_ : Id(origin_);
+    if (taker == Unwrapped)
+        txteditor_Change();
+    else
+        txteditor2_Change();
+}
+
+// The change handlers copy the changed pane's text into the other pane. The
+// text is shared, so what is left of that copy is its effect on the other
+// pane's caret: a pane given a whole new text has its caret at the start.
+void Panes::txteditor_Change()
+{
+    if (holder_ != Wrapping)
+        parked_[Wrapping] = {};
+    emit Changed(Unwrapped);
+}
+
+void Panes::txteditor2_Change()
+{
+    if (holder_ != Unwrapped)
+        parked_[Unwrapped] = {};
+    emit Changed(Wrapping);
 }

@@ -60,11 +60,13 @@ private:
     void SetSelection(Id id, Selection s);
     void MoveDocumentTo(Id id);
     void OnContentsChange(int from, int removed, int added);
+    void txteditor_Change();
+    void txteditor2_Change();
 
     std::array<QPlainTextEdit *, 2> widgets_;
     std::array<QTextDocument *, 2> placeholders_;  // what the hidden pane shows
     std::array<Selection, 2> parked_;               // the hidden pane's caret
     QTextDocument *doc_;
     Id holder_ = Unwrapped;  // the pane whose widget holds the document
-    Id origin_ = Unwrapped;  // the pane taking the current change
+    int origin_ = -1;        // the pane taking the current change; -1: the holder (typing)
 };

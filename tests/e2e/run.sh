@@ -103,5 +103,23 @@ start_app
 "$WM_CLOSE" "$WIN" || fail "could not send the close request"
 expect_exit_0 "close request"
 
+# 3. Typed text, then the close request: the question comes; No ends.
+start_app
+xdotool type --delay 20 "<cfoutput>typed</cfoutput>"
+sleep 0.3
+"$WM_CLOSE" "$WIN" || fail "could not send the close request"
+BOX=""
+for i in $(seq 50); do
+    BOX=$(xdotool search --onlyvisible --name '^File Save Notice$' 2>/dev/null | head -1)
+    [ -n "$BOX" ] && break
+    sleep 0.1
+done
+[ -n "$BOX" ] || fail "no 'File Save Notice' box after typing and closing"
+import -window "$BOX" "$OUT/save-notice.png" 2>>"$LOG"
+xdotool windowfocus "$BOX"
+sleep 0.2
+xdotool key n
+expect_exit_0 "typed, close request, No"
+
 cleanup
 exit 0

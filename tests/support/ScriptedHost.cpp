@@ -6,6 +6,8 @@
 int ScriptedHost::MessageBox(const QString &prompt, int style, const QString &title)
 {
     boxes.append({prompt, style, title});
+    if (onBox)
+        onBox(boxes.last());
     if (!answers.isEmpty())
         return answers.dequeue();
     switch (style & 0x0F) {

@@ -29,6 +29,7 @@ public:
     QString appPath;
     int endCount = 0;
     std::function<void()> onProcessEvents;  // runs where the host would repaint
+    std::function<void(const Box &)> onBox;   // runs while a box is up
 
     int MessageBox(const QString &prompt, int style, const QString &title) override;
     QString ShowOpen(const FileDialogRequest &request) override;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// A generated document: lines of 60-120 printable characters, as the editor
+// holds them (line breaks as '\n'); `bytes` counts the file with CR LF breaks.
+QString MakeDocument(qint64 bytes);
+// One line of the given length, no break.
+QString MakeLongLine(qint64 length);
+
+// Runs the pending events until the program is idle.
+void Idle();
+
+// Milliseconds one call takes, the median over `runs` calls (`prepare` untimed).
+double MedianMs(int runs, const std::function<void()> &work, const std::function<void()> &prepare = {});
+
+// Resident memory of this process, in MiB.
+double ResidentMiB();
+
+// One result row: printed in the table and as a line scripts read.
+struct BenchRow {
+    QString name;
+    double ours;
+    double bare;
+    double budget;  // the ratio ours/bare must stay under
+    QString unit = QStringLiteral("ms");
+};
+void PrintRows(const QList<BenchRow> &rows);

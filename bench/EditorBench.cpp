@@ -1,0 +1,106 @@
+#include "EditorBench.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "app/Fonts.h"
+#include "app/Twips.h"
+#include "editor/CaretStatus.h"
+#include "editor/Panes.h"
+#include "support/TestWindow.h"
+
+namespace {
+std::unique_ptr<QPlainTextEdit> BareEditor(const QString &text)
+{
+    auto bare = std::make_unique<QPlainTextEdit>();
+    bare->setUndoRedoEnabled(false);
+    bare->setLineWrapMode(QPlainTextEdit::NoWrap);
+    bare->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    bare->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    bare->setFont(ResolveFont(QStringLiteral("Fixedsys"), 9));
+    bare->resize(Twips::ToPx(11900), Twips::ToPx(7500));
+    bare->show();
+    if (!QTest::qWaitForWindowExposed(bare.get()))
+        qFatal("bare editor not shown");
+    bare->setPlainText(text);
+    Idle();
+    return bare;
+}
+
+void TypeAtEnd(QPlainTextEdit *editor)
+{
+    QTest::keyClick(editor, Qt::Key_X);
+    Idle();
+}
+}  // namespace
+
+QList<BenchRow> BenchEditing(const QString &label, const QString &text)
+{
+    constexpr int kRuns = 41;
+    QList<BenchRow> rows;
+
+    TestWindow ours;
+    ours.w().activateWindow();
+    Panes &panes = ours.w().panes();
+    panes.SetText(Panes::Unwrapped, text);
+    Idle();
+    QPlainTextEdit *pane = panes.widget(Panes::Unwrapped);
+    pane->setFocus();
+    panes.SetSelStart(Panes::Unwrapped, panes.Length());
+    Idle();
+    const double oursType = MedianMs(kRuns, [&] { TypeAtEnd(pane); });
+    const double oursReadout = MedianMs(kRuns, [&] { ours.w().caret().txteditor_MouseMove(); });
+    QAction *wrap = ours.w().action(QStringLiteral("cmdwordwrap"));
+    double oursWrapOn = 0, oursWrapOff = 0;
+    for (int i = 0; i < 3; ++i) {
+        oursWrapOn += MedianMs(1, [&] { wrap->trigger(); Idle(); }) / 3;
+        oursWrapOff += MedianMs(1, [&] { wrap->trigger(); Idle(); }) / 3;
+    }
+    ours.window.reset();
+    Idle();
+
+    auto bare = BareEditor(text);
+    bare->setFocus();
+    bare->moveCursor(QTextCursor::End);
+    Idle();
+    const double bareType = MedianMs(kRuns, [&] { TypeAtEnd(bare.get()); });
+    QLabel row, col;
+    const double bareReadout = MedianMs(kRuns, [&] {
+        const QTextCursor c = bare->textCursor();
+        row.setText(QStringLiteral("Line: ") + QString::number(c.blockNumber() + 1));
+        col.setText(QStringLiteral("Col: ") + QString::number(c.positionInBlock() + 1));
+    });
+    double bareWrapOn = 0, bareWrapOff = 0;
+    for (int i = 0; i < 3; ++i) {
+        bareWrapOn += MedianMs(1, [&] { bare->setLineWrapMode(QPlainTextEdit::WidgetWidth); Idle(); }) / 3;
+        bareWrapOff += MedianMs(1, [&] { bare->setLineWrapMode(QPlainTextEdit::NoWrap); Idle(); }) / 3;
+    }
+
+    rows << BenchRow{QStringLiteral("type_char_%1").arg(label), oursType, bareType, 1.5};
+    // The read-out has an absolute budget of 1 ms: it stands in the "bare" column.
+    rows << BenchRow{QStringLiteral("caret_readout_%1").arg(label), oursReadout, 1.0, 1.0};
+    rows << BenchRow{QStringLiteral("wordwrap_on_%1").arg(label), oursWrapOn, bareWrapOn, 1.5};
+    rows << BenchRow{QStringLiteral("wordwrap_off_%1").arg(label), oursWrapOff, bareWrapOff, 1.5};
+    Q_UNUSED(bareReadout);
+    return rows;
+}
+
+double ResidentWithDocument(const QString &which, const QString &text)
+{
+    QString document = text;
+    std::unique_ptr<TestWindow> ours;
+    std::unique_ptr<QPlainTextEdit> bare;
+    if (which == QLatin1String("ours")) {
+        ours = std::make_unique<TestWindow>();
+        ours->w().panes().SetText(Panes::Unwrapped, document);
+    } else {
+        bare = BareEditor(document);
+    }
+    document = QString();  // only the editor's copy counts
+    Idle();
+    QTest::qWait(300);
+    Idle();
+    return ResidentMiB();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "BenchDocument.h"
+
+// Typing, the caret read-out and the word-wrap switch, ours beside a bare
+// QPlainTextEdit holding the same text.
+QList<BenchRow> BenchEditing(const QString &label, const QString &text);
+
+// Resident memory of a process holding the text in the program's window
+// ("ours") or in one bare shown QPlainTextEdit ("bare"), in MiB.
+double ResidentWithDocument(const QString &which, const QString &text);

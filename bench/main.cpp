@@ -1,0 +1,49 @@
+// Measures the editor against a bare QPlainTextEdit doing the same work.
+//   tagquill_bench            every measurement
+//   tagquill_bench --quick    the 1 MB document only
+#include <QApplication>
+#include <QProcess>
+#include <cstdio>
+
+#include "BenchDocument.h"
+#include "EditorBench.h"
+
+namespace {
+QString DocumentFor(const QString &label)
+{
+    if (label == QLatin1String("line5MB"))
+        return MakeLongLine(5 * 1000 * 1000);
+    return MakeDocument(label.chopped(2).toLongLong() * 1000 * 1000);
+}
+
+// Memory is measured in a fresh process per editor, so neither sees the other.
+double ChildResident(const QString &which, const QString &label)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--rss"), which, label});
+    child.waitForFinished(600000);
+    return child.readAllStandardOutput().trimmed().toDouble();
+}
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("--rss")) {
+        std::printf("%.1f\n", ResidentWithDocument(args[2], DocumentFor(args[3])));
+        return 0;
+    }
+    const bool quick = args.contains(QStringLiteral("--quick"));
+    const QStringList labels = quick ? QStringList{"1MB"} : QStringList{"1MB", "10MB", "50MB", "line5MB"};
+
+    QList<BenchRow> rows;
+    for (const QString &label : labels) {
+        std::fprintf(stderr, "measuring %s...\n", qPrintable(label));
+        rows += BenchEditing(label, DocumentFor(label));
+        rows << BenchRow{QStringLiteral("rss_%1").arg(label), ChildResident(QStringLiteral("ours"), label),
+                         ChildResident(QStringLiteral("bare"), label), 1.25, QStringLiteral("MiB")};
+    }
+    PrintRows(rows);
+    return 0;
+}

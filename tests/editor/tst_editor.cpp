@@ -1,0 +1,241 @@
+// The two panes: mirroring, word wrap, and the Line/Col read-out, driven by
+// real key and mouse events on the focused pane.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "editor/Panes.h"
+#include "support/TestWindow.h"
+
+namespace {
+struct Editor {
+    TestWindow t;
+    Editor()
+    {
+        t.w().activateWindow();
+        if (!QTest::qWaitForWindowActive(&t.w()))
+            qFatal("window not active");
+        Focus(Panes::Unwrapped);
+    }
+    Panes &panes() { return t.w().panes(); }
+    QPlainTextEdit *pane(Panes::Id id) { return panes().widget(id); }
+    void Focus(Panes::Id id)
+    {
+        pane(id)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), pane(id));
+    }
+    QString Row() { return t.w().controls().lblRow->text(); }
+    QString Col() { return t.w().controls().lblCol->text(); }
+    void WordWrap() { t.w().action("cmdwordwrap")->trigger(); }
+};
+}  // namespace
+
+class TestEditor : public QObject {
+    Q_OBJECT
+private slots:
+    void typingMirrorsIntoTheOtherPane();
+    void sameTextRaisesNoChange();
+    void wordWrapSwitchesPanesWithItsMessages();
+    void wordWrapKeepsEachPanesOwnCaret();
+    void writingTxteditorWhileWrappedShowsInTxteditor2();
+    void readoutShowsPositionBeforeTheKey_data();
+    void readoutShowsPositionBeforeTheKey();
+    void readoutFollowsMouseAndSelectionStart();
+    void altKeyLeavesDocumentSaved();
+    void wrappedReadoutStaysAtLineOne();
+};
+
+void TestEditor::typingMirrorsIntoTheOtherPane()
+{
+    Editor e;
+    QTest::keyClicks(e.pane(Panes::Unwrapped), QStringLiteral("hello"));
+    QTest::keyClick(e.pane(Panes::Unwrapped), Qt::Key_Return);
+    QTest::keyClicks(e.pane(Panes::Unwrapped), QStringLiteral("world"));
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("hello\nworld"));
+    QCOMPARE(e.panes().Text(Panes::Wrapping), QStringLiteral("hello\nworld"));
+    QCOMPARE(e.panes().SelStart(Panes::Unwrapped), 11);
+    QCOMPARE(e.panes().SelStart(Panes::Wrapping), 0);
+    QCOMPARE(e.panes().SelLength(Panes::Wrapping), 0);
+    QCOMPARE(e.t.w().state().DocumentSaved, quint8(0));
+}
+
+void TestEditor::sameTextRaisesNoChange()
+{
+    Editor e;
+    QSignalSpy changes(&e.panes(), &Panes::Changed);
+    e.panes().SetText(Panes::Unwrapped, QStringLiteral("abc"));
+    QCOMPARE(changes.count(), 1);
+    e.panes().SetSelStart(Panes::Unwrapped, 2);
+    e.panes().SetText(Panes::Wrapping, QStringLiteral("abc"));
+    e.panes().SetText(Panes::Unwrapped, QStringLiteral("abc"));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(e.panes().SelStart(Panes::Unwrapped), 2);  // an unchanged assignment moves nothing
+    e.panes().SetText(Panes::Wrapping, QStringLiteral("abcd"));
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(changes.last().first().value<Panes::Id>(), Panes::Wrapping);
+    QCOMPARE(e.panes().SelStart(Panes::Unwrapped), 0);
+}
+
+void TestEditor::wordWrapSwitchesPanesWithItsMessages()
+{
+    Editor e;
+    QTest::keyClicks(e.pane(Panes::Unwrapped), QStringLiteral("text"));
+    e.t.w().state().lbldata = QStringLiteral("snapshot");
+    const quint8 saved = e.t.w().state().DocumentSaved;
+    QAction *item = e.t.w().action("cmdwordwrap");
+
+    // The box comes last, with the new pane already on screen.
+    bool switchedBeforeBox = false;
+    e.t.host.onBox = [&](const ScriptedHost::Box &) {
+        switchedBeforeBox = e.t.w().state().WordWrapOn == item->isChecked() &&
+                            e.pane(Panes::Wrapping)->isVisible() == item->isChecked() &&
+                            e.pane(Panes::Unwrapped)->isVisible() != item->isChecked();
+    };
+
+    e.WordWrap();
+    QVERIFY(switchedBeforeBox);
+    QVERIFY(e.t.w().state().WordWrapOn);
+    QVERIFY(item->isChecked());
+    QVERIFY(e.pane(Panes::Wrapping)->isVisible());
+    QVERIFY(!e.pane(Panes::Unwrapped)->isVisible());
+    QCOMPARE(e.pane(Panes::Wrapping)->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(e.pane(Panes::Wrapping)->document()->toPlainText(), QStringLiteral("text"));  // shown, not just held
+    // The shown text takes the pane's fixed-pitch font, not a default one.
+    QCOMPARE(e.pane(Panes::Wrapping)->document()->defaultFont(), e.pane(Panes::Wrapping)->font());
+    QVERIFY(QFontInfo(e.pane(Panes::Wrapping)->document()->defaultFont()).fixedPitch());
+
+    e.WordWrap();
+    QVERIFY(switchedBeforeBox);
+    QVERIFY(!e.t.w().state().WordWrapOn);
+    QVERIFY(!item->isChecked());
+    QVERIFY(e.pane(Panes::Unwrapped)->isVisible());
+    QVERIFY(!e.pane(Panes::Wrapping)->isVisible());
+
+    QCOMPARE(e.t.host.boxes.size(), 2);
+    QCOMPARE(e.t.host.boxes[0].prompt, QStringLiteral("Word Wrap is now on.\rLine counter has been disabled."));
+    QCOMPARE(e.t.host.boxes[1].prompt, QStringLiteral("Word Wrap is now off.\rLine counter has been enabled."));
+    for (const auto &box : e.t.host.boxes) {
+        QCOMPARE(box.style, 64);
+        QCOMPARE(box.title, QStringLiteral("Information"));
+    }
+    QCOMPARE(e.t.w().state().MsgResult, qint16(1));
+    QCOMPARE(e.t.w().state().DocumentSaved, saved);
+    QCOMPARE(e.t.w().state().lbldata, QStringLiteral("snapshot"));
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("text"));
+}
+
+void TestEditor::wordWrapKeepsEachPanesOwnCaret()
+{
+    Editor e;
+    QTest::keyClicks(e.pane(Panes::Unwrapped), QStringLiteral("one two"));
+    e.WordWrap();
+    // The newly shown pane comes up with its own caret: the start.
+    QCOMPARE(e.panes().SelStart(Panes::Wrapping), 0);
+    QCOMPARE(e.pane(Panes::Wrapping)->textCursor().position(), 0);
+    e.Focus(Panes::Wrapping);
+    QTest::keyClick(e.pane(Panes::Wrapping), Qt::Key_End);
+    QTest::keyClicks(e.pane(Panes::Wrapping), QStringLiteral("!"));
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("one two!"));
+    QCOMPARE(e.panes().SelStart(Panes::Wrapping), 8);
+    e.WordWrap();
+    // Back unwrapped: that pane was given the whole text, so its caret is at the start.
+    QCOMPARE(e.pane(Panes::Unwrapped)->textCursor().position(), 0);
+    QCOMPARE(e.pane(Panes::Unwrapped)->document()->toPlainText(), QStringLiteral("one two!"));
+    // With no change in between, a pane gets back the caret it had.
+    e.panes().SetSelStart(Panes::Unwrapped, 3);
+    e.WordWrap();
+    e.WordWrap();
+    QCOMPARE(e.panes().SelStart(Panes::Unwrapped), 3);
+}
+
+void TestEditor::writingTxteditorWhileWrappedShowsInTxteditor2()
+{
+    Editor e;
+    e.WordWrap();
+    e.panes().SetText(Panes::Unwrapped, QStringLiteral("from a command"));
+    QCOMPARE(e.pane(Panes::Wrapping)->document()->toPlainText(), QStringLiteral("from a command"));
+    QCOMPARE(e.panes().SelStart(Panes::Wrapping), 0);
+}
+
+void TestEditor::readoutShowsPositionBeforeTheKey_data()
+{
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("col");
+    QTest::addColumn<QString>("nextRow");
+    QTest::addColumn<QString>("nextCol");
+    // text: "ab\ncdef\ng"
+    QTest::newRow("start") << 0 << int(Qt::Key_Right) << "Line: 1" << "Col: 1" << "Line: 1" << "Col: 2";
+    QTest::newRow("line 2 after 3 chars") << 6 << int(Qt::Key_Left) << "Line: 2" << "Col: 4" << "Line: 2" << "Col: 3";
+    QTest::newRow("down from line 1") << 1 << int(Qt::Key_Down) << "Line: 1" << "Col: 2" << "Line: 2" << "Col: 2";
+    QTest::newRow("end of text") << 9 << int(Qt::Key_Up) << "Line: 3" << "Col: 2" << "Line: 2" << "Col: 2";
+}
+
+void TestEditor::readoutShowsPositionBeforeTheKey()
+{
+    QFETCH(int, caret);
+    QFETCH(int, key);
+    Editor e;
+    e.panes().SetText(Panes::Unwrapped, QStringLiteral("ab\ncdef\ng"));
+    e.panes().SetSelStart(Panes::Unwrapped, caret);
+    QTest::keyClick(e.pane(Panes::Unwrapped), Qt::Key(key));
+    QTEST(e.Row(), "row");
+    QTEST(e.Col(), "col");
+    QTest::keyClick(e.pane(Panes::Unwrapped), Qt::Key_Shift);
+    QTEST(e.Row(), "nextRow");
+    QTEST(e.Col(), "nextCol");
+    // Every key without Alt marks the document changed, text changed or not.
+    QCOMPARE(e.t.w().state().DocumentSaved, quint8(0));
+}
+
+void TestEditor::readoutFollowsMouseAndSelectionStart()
+{
+    Editor e;
+    e.panes().SetText(Panes::Unwrapped, QStringLiteral("first\nsecond line"));
+    // A selection made backwards: the numbers are those of its start.
+    QTextCursor c = e.pane(Panes::Unwrapped)->textCursor();
+    c.setPosition(15);
+    c.setPosition(8, QTextCursor::KeepAnchor);
+    e.pane(Panes::Unwrapped)->setTextCursor(c);
+    QTest::mouseMove(e.pane(Panes::Unwrapped)->viewport(), QPoint(30, 30));
+    QTRY_COMPARE(e.Row(), QStringLiteral("Line: 2"));
+    QCOMPARE(e.Col(), QStringLiteral("Col: 3"));
+    QCOMPARE(e.t.w().state().DocumentSaved, quint8(1));  // the mouse marks nothing
+}
+
+void TestEditor::altKeyLeavesDocumentSaved()
+{
+    Editor e;
+    e.panes().SetText(Panes::Unwrapped, QStringLiteral("x\ny"));
+    e.panes().SetSelStart(Panes::Unwrapped, 3);
+    QTest::keyClick(e.pane(Panes::Unwrapped), Qt::Key_Alt, Qt::AltModifier);
+    QCOMPARE(e.Row(), QStringLiteral("Line: 2"));
+    QCOMPARE(e.t.w().state().DocumentSaved, quint8(1));
+    QTest::keyClick(e.pane(Panes::Unwrapped), Qt::Key_Control, Qt::ControlModifier);
+    QCOMPARE(e.t.w().state().DocumentSaved, quint8(0));
+}
+
+void TestEditor::wrappedReadoutStaysAtLineOne()
+{
+    Editor e;
+    e.panes().SetText(Panes::Unwrapped, QStringLiteral("a\nb\nc"));
+    e.WordWrap();
+    e.Focus(Panes::Wrapping);
+    QTest::keyClick(e.pane(Panes::Wrapping), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(e.pane(Panes::Wrapping), QStringLiteral("dd"));
+    QTest::keyClick(e.pane(Panes::Wrapping), Qt::Key_Left);
+    QCOMPARE(e.Row(), QStringLiteral("Line: 1"));
+    QCOMPARE(e.Col(), QStringLiteral("Col: 1"));
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("a\nb\ncdd"));
+    // No mouse handler on the wrapping pane.
+    e.t.w().controls().lblRow->setText(QStringLiteral("untouched"));
+    QTest::mouseMove(e.pane(Panes::Wrapping)->viewport(), QPoint(10, 10));
+    QCOMPARE(e.Row(), QStringLiteral("untouched"));
+}
+
+QTEST_MAIN(TestEditor)
+#include "tst_editor.moc"
