@@ -1,6 +1,8 @@
 #include "EditorBench.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -85,6 +87,44 @@ QList<BenchRow> BenchEditing(const QString &label, const QString &text)
     rows << BenchRow{QStringLiteral("wordwrap_off_%1").arg(label), oursWrapOff, bareWrapOff, 1.5};
     Q_UNUSED(bareReadout);
     return rows;
+}
+
+QList<BenchRow> BenchPasteUndo(const QString &label, const QString &text)
+{
+    const QString pasted = MakeDocument(1000 * 1000);
+    QGuiApplication::clipboard()->setText(pasted);
+    double oursPaste = 0, oursUndo = 0, oursType = 0;
+    {
+        TestWindow ours;
+        ours.w().activateWindow();
+        Panes &panes = ours.w().panes();
+        ours.w().LoadText(text);
+        QPlainTextEdit *pane = panes.widget(Panes::Unwrapped);
+        pane->setFocus();
+        panes.SetSelStart(Panes::Unwrapped, panes.Length());
+        Idle();
+        oursPaste = MedianMs(1, [&] { ours.w().action(QStringLiteral("cmdpaste"))->trigger(); Idle(); });
+        oursUndo = MedianMs(1, [&] { ours.w().action(QStringLiteral("cmdundo"))->trigger(); Idle(); });
+        panes.SetSelStart(Panes::Unwrapped, panes.Length());
+        oursType = MedianMs(41, [&] { TypeAtEnd(pane); });
+    }
+    Idle();
+    auto bare = BareEditor(text);
+    bare->setFocus();
+    bare->moveCursor(QTextCursor::End);
+    Idle();
+    QString snapshot;
+    const double barePaste = MedianMs(1, [&] {
+        snapshot = bare->toPlainText();
+        bare->insertPlainText(QGuiApplication::clipboard()->text());
+        Idle();
+    });
+    const double bareUndo = MedianMs(1, [&] { bare->setPlainText(snapshot); Idle(); });
+    bare->moveCursor(QTextCursor::End);
+    const double bareType = MedianMs(41, [&] { TypeAtEnd(bare.get()); });
+    return {BenchRow{QStringLiteral("paste_1MB_into_%1").arg(label), oursPaste, barePaste, 1.5},
+            BenchRow{QStringLiteral("undo_paste_%1").arg(label), oursUndo, bareUndo, 1.5},
+            BenchRow{QStringLiteral("type_char_with_snapshot_%1").arg(label), oursType, bareType, 1.5}};
 }
 
 double ResidentWithDocument(const QString &which, const QString &text)

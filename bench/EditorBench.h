@@ -9,6 +9,10 @@
 // QPlainTextEdit holding the same text.
 QList<BenchRow> BenchEditing(const QString &label, const QString &text);
 
+// Paste of a 1 MB text at the end and its Undo, then typing with the
+// snapshot held; the bare editor does the least the rule needs.
+QList<BenchRow> BenchPasteUndo(const QString &label, const QString &text);
+
 // Resident memory of a process holding the text in the program's window
 // ("ours") or in one bare shown QPlainTextEdit ("bare"), in MiB.
 double ResidentWithDocument(const QString &which, const QString &text);

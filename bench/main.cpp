@@ -40,7 +40,10 @@ int main(int argc, char *argv[])
     QList<BenchRow> rows;
     for (const QString &label : labels) {
         std::fprintf(stderr, "measuring %s...\n", qPrintable(label));
-        rows += BenchEditing(label, DocumentFor(label));
+        const QString document = DocumentFor(label);
+        rows += BenchEditing(label, document);
+        if (label == QLatin1String("50MB") || quick)
+            rows += BenchPasteUndo(label, document);
         rows << BenchRow{QStringLiteral("rss_%1").arg(label), ChildResident(QStringLiteral("ours"), label),
                          ChildResident(QStringLiteral("bare"), label), 1.25, QStringLiteral("MiB")};
     }

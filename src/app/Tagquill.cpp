@@ -24,6 +24,8 @@
 #include "app/WindowBuilder.h"
 #include "document/DocumentFiles.h"
 #include "editor/CaretStatus.h"
+#include "editor/EditCommands.h"
+#include "editor/UndoRedo.h"
 #include "editor/Panes.h"
 #include "editor/WordWrap.h"
 #include "library/SampleCategories.h"
@@ -47,6 +49,8 @@ Tagquill::Tagquill(Host &host, QWidget *parent) : QMainWindow(parent), host_(hos
     panes_ = std::make_unique<Panes>(c_.txteditor, c_.txteditor2, nullptr);
     wordWrap_ = std::make_unique<WordWrap>(*this);
     caret_ = std::make_unique<CaretStatus>(*this);
+    edit_ = std::make_unique<EditCommands>(*this);
+    undoRedo_ = std::make_unique<UndoRedo>(*this);
     documents_ = std::make_unique<DocumentFiles>(*this);
     library_ = std::make_unique<SampleLibrary>(*this);
     WireEvents();
@@ -151,9 +155,31 @@ void Tagquill::WireEvents()
     for (QWidget *w : {static_cast<QWidget *>(c_.txteditor), static_cast<QWidget *>(c_.txteditor2),
                        static_cast<QWidget *>(c_.txtfindwhat), static_cast<QWidget *>(c_.txtreplacewith)}) {
         w->installEventFilter(this);
-        // Qt's own menu would bypass the program's commands.
-        w->setContextMenuPolicy(Qt::NoContextMenu);
+        // Qt's own menu would bypass the program's commands: this one runs them.
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint &pos) { ShowEditMenuAt(w, pos); });
     }
+
+    // Every command that changes the text marks the document changed, once, here.
+    connect(panes_.get(), &Panes::Changed, this, [this] {
+        if (!loading_)
+            state_.DocumentSaved = 0;
+    });
+
+    QMenu *edit = menu(QStringLiteral("mnuedit"));
+    connect(edit, &QMenu::aboutToShow, this, [this] { edit_->mnuedit_Click(); });
+    connect(edit, &QMenu::aboutToHide, this, [this] { edit_->ReleaseMenuStates(); });
+    const QList<std::pair<const char *, void (EditCommands::*)()>> editItems = {
+        {"cmdcut", &EditCommands::cmdcut_Click},         {"cmdcopy", &EditCommands::cmdcopy_Click},
+        {"cmdpaste", &EditCommands::cmdpaste_Click},     {"cmddelete", &EditCommands::cmddelete_Click},
+        {"cmselectall", &EditCommands::cmselectall_Click}, {"cmdtimedate", &EditCommands::cmdtimedate_Click},
+    };
+    for (const auto &[name, handler] : editItems)
+        connect(action(QString::fromLatin1(name)), &QAction::triggered, this, [this, handler = handler] {
+            (edit_.get()->*handler)();
+        });
+    connect(action(QStringLiteral("cmdundo")), &QAction::triggered, this, [this] { undoRedo_->cmdundo_Click(); });
+    connect(action(QStringLiteral("cmdredo")), &QAction::triggered, this, [this] { undoRedo_->cmdredo_Click(); });
     // Mouse moves over the unwrapped pane refresh the read-out, buttons held or not.
     c_.txteditor->viewport()->setMouseTracking(true);
     c_.txteditor->viewport()->installEventFilter(this);
@@ -164,6 +190,29 @@ void Tagquill::WireEvents()
     connect(action(QStringLiteral("cmdexit")), &QAction::triggered, this, &Tagquill::cmdexit_Click);
     connect(action(QStringLiteral("cmdabouttagquill")), &QAction::triggered, this,
             &Tagquill::cmdabouttagquill_Click);
+}
+
+void Tagquill::ShowEditMenuAt(QWidget *box, const QPoint &pos)
+{
+    QWidget *surface = qobject_cast<QPlainTextEdit *>(box) ? static_cast<QPlainTextEdit *>(box)->viewport() : box;
+    edit_->mnuedit_Click();
+    QMenu popup(this);
+    for (const char *name : {"cmdundo", "cmdredo", "", "cmdcut", "cmdcopy", "cmdpaste", "cmddelete", "",
+                             "cmselectall", "cmdtimedate"}) {
+        if (*name)
+            popup.addAction(action(QString::fromLatin1(name)));
+        else
+            popup.addSeparator();
+    }
+    popup.exec(surface->mapToGlobal(pos));
+    edit_->ReleaseMenuStates();
+}
+
+void Tagquill::LoadText(const QString &text)
+{
+    const bool wasLoading = std::exchange(loading_, true);
+    panes_->SetText(Panes::Unwrapped, text);
+    loading_ = wasLoading;
 }
 
 // --- geometry -------------------------------------------------------------

@@ -22,6 +22,8 @@ class DocumentFiles;
 class Host;
 class MenuItemArray;
 class CaretStatus;
+class EditCommands;
+class UndoRedo;
 class Panes;
 class WordWrap;
 class SampleLibrary;
@@ -67,6 +69,12 @@ public:
     Panes &panes() { return *panes_; }
     WordWrap &wordWrap() { return *wordWrap_; }
     CaretStatus &caret() { return *caret_; }
+    EditCommands &edit() { return *edit_; }
+    UndoRedo &undoRedo() { return *undoRedo_; }
+
+    // Sets the document text as loaded from a file or emptied by New: the
+    // document is replaced, not changed, so nothing is marked unsaved.
+    void LoadText(const QString &text);
     DocumentFiles &documents() { return *documents_; }
     SampleLibrary &library() { return *library_; }
 
@@ -96,6 +104,7 @@ private:
     void BuildMenus();
     void WireEvents();
     void Form_Unload(QCloseEvent *event);
+    void ShowEditMenuAt(QWidget *box, const QPoint &pos);
     bool IsWindowShortcut(const QKeyEvent *key) const;
     static int ShiftState(const QKeyEvent *key);
 
@@ -103,12 +112,15 @@ private:
     TagquillState state_;
     TagquillControls c_;
     QPointer<AboutTagquill> about_;
-    bool unloading_ = false;  // the Exit command is closing the window itself
+    bool unloading_ = false;
+    bool loading_ = false;    // a document is being loaded, not edited  // the Exit command is closing the window itself
     QSize granted_;           // outer size in pixels, as last set
 
     std::unique_ptr<Panes> panes_;
     std::unique_ptr<WordWrap> wordWrap_;
     std::unique_ptr<CaretStatus> caret_;
+    std::unique_ptr<EditCommands> edit_;
+    std::unique_ptr<UndoRedo> undoRedo_;
     std::unique_ptr<DocumentFiles> documents_;
     std::unique_ptr<SampleLibrary> library_;
 };

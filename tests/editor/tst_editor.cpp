@@ -8,30 +8,9 @@
 #include <QTest>
 
 #include "editor/Panes.h"
-#include "support/TestWindow.h"
+#include "support/FocusedEditor.h"
 
-namespace {
-struct Editor {
-    TestWindow t;
-    Editor()
-    {
-        t.w().activateWindow();
-        if (!QTest::qWaitForWindowActive(&t.w()))
-            qFatal("window not active");
-        Focus(Panes::Unwrapped);
-    }
-    Panes &panes() { return t.w().panes(); }
-    QPlainTextEdit *pane(Panes::Id id) { return panes().widget(id); }
-    void Focus(Panes::Id id)
-    {
-        pane(id)->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), pane(id));
-    }
-    QString Row() { return t.w().controls().lblRow->text(); }
-    QString Col() { return t.w().controls().lblCol->text(); }
-    void WordWrap() { t.w().action("cmdwordwrap")->trigger(); }
-};
-}  // namespace
+using Editor = FocusedEditor;
 
 class TestEditor : public QObject {
     Q_OBJECT
@@ -195,7 +174,7 @@ void TestEditor::readoutShowsPositionBeforeTheKey()
 void TestEditor::readoutFollowsMouseAndSelectionStart()
 {
     Editor e;
-    e.panes().SetText(Panes::Unwrapped, QStringLiteral("first\nsecond line"));
+    e.t.w().LoadText(QStringLiteral("first\nsecond line"));
     // A selection made backwards: the numbers are those of its start.
     QTextCursor c = e.pane(Panes::Unwrapped)->textCursor();
     c.setPosition(15);
@@ -210,7 +189,7 @@ void TestEditor::readoutFollowsMouseAndSelectionStart()
 void TestEditor::altKeyLeavesDocumentSaved()
 {
     Editor e;
-    e.panes().SetText(Panes::Unwrapped, QStringLiteral("x\ny"));
+    e.t.w().LoadText(QStringLiteral("x\ny"));
     e.panes().SetSelStart(Panes::Unwrapped, 3);
     QTest::keyClick(e.pane(Panes::Unwrapped), Qt::Key_Alt, Qt::AltModifier);
     QCOMPARE(e.Row(), QStringLiteral("Line: 2"));

@@ -1,0 +1,320 @@
+// The Edit menu: clipboard commands, Select All, Time/Date and the one-step
+// undo, through the real menu items and through real shortcut keys.
+#include <QClipboard>
+#include <QMenu>
+
+#include "editor/EditCommands.h"
+#include "support/FocusedEditor.h"
+
+namespace {
+enum class Via { Menu, Keys };
+
+void Run(FocusedEditor &e, Via via, const QString &item)
+{
+    static const QHash<QString, QKeyCombination> keys = {
+        {"cmdcut", Qt::CTRL | Qt::Key_X},       {"cmdcopy", Qt::CTRL | Qt::Key_C},
+        {"cmdpaste", Qt::CTRL | Qt::Key_V},     {"cmddelete", QKeyCombination(Qt::Key_Delete)},
+        {"cmselectall", Qt::CTRL | Qt::Key_A},  {"cmdtimedate", QKeyCombination(Qt::Key_F5)},
+        {"cmdundo", Qt::CTRL | Qt::Key_Z},      {"cmdredo", Qt::CTRL | Qt::Key_R},
+    };
+    if (via == Via::Menu) {
+        QAction *a = e.w().action(item);
+        if (a->isEnabled())  // a disabled item cannot be chosen
+            a->trigger();
+    } else {
+        const QKeyCombination k = keys.value(item);
+        QTest::keyClick(e.visiblePane(), k.key(), k.keyboardModifiers());
+    }
+}
+
+QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+
+// Opens the real Edit menu and reads the four states it set.
+QString EditMenuStates(FocusedEditor &e)
+{
+    QMenu *edit = e.w().menu(QStringLiteral("mnuedit"));
+    edit->popup(e.w().mapToGlobal(QPoint(10, 10)));
+    QString states;
+    for (const char *name : {"cmdcut", "cmdcopy", "cmdpaste", "cmddelete"})
+        states += e.w().action(QString::fromLatin1(name))->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    edit->hide();
+    return states;
+}
+}  // namespace
+
+class TestEditCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void commands_data();
+    void commands();
+    void editMenuStates_data();
+    void editMenuStates();
+    void shortcutsJudgedWhenPressed();
+    void timeDateStampFollowsLocale_data();
+    void timeDateStampFollowsLocale();
+    void undoAlternatesWithRedo_data();
+    void undoAlternatesWithRedo();
+    void pasteUndoPasteRedo();
+    void undoAfterStartupEmptiesTheDocument();
+    void undoOfUnchangedTextOnlySwapsItems();
+    void menuPasteThenExitAsks();
+};
+
+void TestEditCommands::commands_data()
+{
+    QTest::addColumn<int>("via");
+    QTest::addColumn<bool>("wrapped");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<int>("selLength");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("expectText");
+    QTest::addColumn<int>("expectStart");
+    QTest::addColumn<int>("expectLength");
+    QTest::addColumn<QString>("expectClipboard");
+    QTest::addColumn<bool>("snapshot");  // the text before goes to the undo slot
+
+    struct Case {
+        const char *name, *item, *text;
+        int start, length;
+        const char *clip, *expect;
+        int expectStart, expectLength;
+        const char *expectClip;
+        bool snapshot;
+    };
+    const Case cases[] = {
+        {"cut selection", "cmdcut", "hello world", 0, 6, "x", "world", 0, 0, "hello ", false},
+        {"cut nothing", "cmdcut", "abc", 1, 0, "x", "abc", 1, 0, "", false},
+        {"copy selection", "cmdcopy", "abc", 1, 2, "x", "abc", 1, 2, "bc", false},
+        {"copy nothing empties", "cmdcopy", "abc", 1, 0, "x", "abc", 1, 0, "", false},
+        {"paste at caret", "cmdpaste", "abc", 1, 0, "XY", "aXYbc", 3, 0, "XY", true},
+        {"paste over selection", "cmdpaste", "abc", 1, 1, "XY", "aXYc", 3, 0, "XY", true},
+        {"paste multi-line", "cmdpaste", "ab", 1, 0, "1\n2", "a1\n2b", 4, 0, "1\n2", true},
+        {"paste empty clipboard removes", "cmdpaste", "abc", 0, 1, "", "bc", 0, 0, "", true},
+        {"delete selection", "cmddelete", "abc", 0, 2, "x", "c", 0, 0, "x", true},
+        {"delete next char", "cmddelete", "abc", 1, 0, "x", "ac", 1, 0, "x", true},
+        {"delete line break", "cmddelete", "ab\ncd", 2, 0, "x", "abcd", 2, 0, "x", true},
+        {"delete at end", "cmddelete", "abc", 3, 0, "x", "abc", 3, 0, "x", true},
+        {"select all", "cmselectall", "ab\nc", 1, 0, "x", "ab\nc", 0, 4, "x", false},
+        {"select all empty", "cmselectall", "", 0, 0, "x", "", 0, 0, "x", false},
+    };
+    for (int wrapped = 0; wrapped < 2; ++wrapped)
+        for (Via via : {Via::Menu, Via::Keys})
+            for (const Case &c : cases)
+                QTest::addRow("%s, %s%s", c.name, via == Via::Menu ? "menu" : "keys", wrapped ? ", wrapped" : "")
+                    << int(via) << bool(wrapped) << c.item << c.text << c.start << c.length << c.clip << c.expect
+                    << c.expectStart << c.expectLength << c.expectClip << c.snapshot;
+}
+
+void TestEditCommands::commands()
+{
+    QFETCH(int, via);
+    QFETCH(bool, wrapped);
+    QFETCH(QString, item);
+    QFETCH(QString, text);
+    QFETCH(QString, clipboard);
+    FocusedEditor e;
+    e.w().LoadText(text);
+    e.SetWrapped(wrapped);
+    QFETCH(int, selStart);
+    QFETCH(int, selLength);
+    e.Select(selStart, selLength);
+    QGuiApplication::clipboard()->setText(clipboard);
+    e.w().state().lbldata = QStringLiteral("old snapshot");
+    e.w().state().DocumentSaved = 1;
+
+    Run(e, Via(via), item);
+
+    const Panes::Id pane = e.panes().ActedOn();
+    QFETCH(QString, expectText);
+    QCOMPARE(e.panes().Text(pane), expectText);
+    QCOMPARE(e.panes().Text(Panes::Other(pane)), expectText);
+    QTEST(int(e.panes().SelStart(pane)), "expectStart");
+    QTEST(int(e.panes().SelLength(pane)), "expectLength");
+    QTEST(Clipboard(), "expectClipboard");
+    QFETCH(bool, snapshot);
+    QCOMPARE(e.w().state().lbldata, snapshot ? text : QStringLiteral("old snapshot"));
+    const bool changed = expectText != text;
+    if (changed) {
+        // The pane that did not take the edit was given the whole text.
+        QCOMPARE(e.panes().SelStart(Panes::Other(pane)), 0);
+        QCOMPARE(e.panes().SelLength(Panes::Other(pane)), 0);
+    }
+    // A change marks the document; so does the Ctrl key going down in a pane.
+    const bool ctrlKey = Via(via) == Via::Keys && item != QLatin1String("cmddelete");
+    QCOMPARE(e.w().state().DocumentSaved, quint8(changed || ctrlKey ? 0 : 1));
+}
+
+void TestEditCommands::editMenuStates_data()
+{
+    QTest::addColumn<bool>("wrapped");
+    QTest::addColumn<int>("selLength");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("states");  // cut, copy, paste, delete
+    for (bool wrapped : {false, true}) {
+        const char *w = wrapped ? ", wrapped" : "";
+        QTest::addRow("selection and clipboard text%s", w) << wrapped << 2 << "x" << "1111";
+        QTest::addRow("selection, empty clipboard%s", w) << wrapped << 2 << "" << "1101";
+        QTest::addRow("no selection, clipboard text%s", w) << wrapped << 0 << "x" << "0010";
+        QTest::addRow("nothing%s", w) << wrapped << 0 << "" << "0000";
+    }
+}
+
+void TestEditCommands::editMenuStates()
+{
+    QFETCH(bool, wrapped);
+    QFETCH(int, selLength);
+    QFETCH(QString, clipboard);
+    FocusedEditor e;
+    e.w().LoadText(QStringLiteral("some text"));
+    e.SetWrapped(wrapped);
+    e.Select(1, selLength);
+    QGuiApplication::clipboard()->setText(clipboard);
+    QTEST(EditMenuStates(e), "states");
+}
+
+void TestEditCommands::shortcutsJudgedWhenPressed()
+{
+    // The menu was last opened with nothing selected and an empty clipboard:
+    // the keys still act on what is there when they are pressed.
+    FocusedEditor e;
+    e.w().LoadText(QStringLiteral("abcdef"));
+    e.Select(0, 0);
+    QGuiApplication::clipboard()->setText(QString());
+    QCOMPARE(EditMenuStates(e), QStringLiteral("0000"));
+    QTest::keyClick(e.visiblePane(), Qt::Key_Delete);
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("bcdef"));
+    e.Select(0, 2);
+    QTest::keyClick(e.visiblePane(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(Clipboard(), QStringLiteral("bc"));
+    e.Select(5, 0);
+    QTest::keyClick(e.visiblePane(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("bcdefbc"));
+}
+
+void TestEditCommands::timeDateStampFollowsLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("stamp");
+    QTest::newRow("en_US") << "en_US" << " 3:07:45 PM on 5/4/2009";
+    QTest::newRow("de_DE") << "de_DE" << " 15:07:45 on 04.05.2009";
+    QTest::newRow("en_GB") << "en_GB" << " 15:07:45 on 04/05/2009";
+}
+
+void TestEditCommands::timeDateStampFollowsLocale()
+{
+    QFETCH(QString, locale);
+    const QDateTime at(QDate(2009, 5, 4), QTime(15, 7, 45));
+    QTEST(EditCommands::TimeDateStamp(at, QLocale(locale)), "stamp");
+
+    // The command puts the stamp of the host's clock over the selection.
+    FocusedEditor e;
+    e.w().LoadText(QStringLiteral("abc"));
+    e.Select(1, 1);
+    e.t.host.now = at;
+    QTest::keyClick(e.visiblePane(), Qt::Key_F5);
+    QCOMPARE(e.panes().Text(Panes::Unwrapped),
+             QLatin1Char('a') + EditCommands::TimeDateStamp(at, QLocale::system()) + QLatin1Char('c'));
+    QCOMPARE(e.w().state().DocumentSaved, quint8(0));
+    QCOMPARE(e.w().state().lbldata, QString());  // no snapshot
+}
+
+void TestEditCommands::undoAlternatesWithRedo_data()
+{
+    QTest::addColumn<int>("via");
+    QTest::addColumn<bool>("wrapped");
+    for (bool wrapped : {false, true}) {
+        QTest::addRow("menu%s", wrapped ? ", wrapped" : "") << int(Via::Menu) << wrapped;
+        QTest::addRow("keys%s", wrapped ? ", wrapped" : "") << int(Via::Keys) << wrapped;
+    }
+}
+
+void TestEditCommands::undoAlternatesWithRedo()
+{
+    QFETCH(int, via);
+    QFETCH(bool, wrapped);
+    FocusedEditor e;
+    e.w().LoadText(QStringLiteral("before"));
+    e.SetWrapped(wrapped);
+    e.Select(6, 0);
+    QGuiApplication::clipboard()->setText(QStringLiteral(" after"));
+    Run(e, Via(via), QStringLiteral("cmdpaste"));
+    QAction *undo = e.w().action(QStringLiteral("cmdundo"));
+    QAction *redo = e.w().action(QStringLiteral("cmdredo"));
+
+    Run(e, Via(via), QStringLiteral("cmdundo"));
+    const Panes::Id pane = e.panes().ActedOn();
+    QCOMPARE(e.panes().Text(pane), QStringLiteral("before"));
+    QCOMPARE(e.panes().Text(Panes::Other(pane)), QStringLiteral("before"));
+    QCOMPARE(e.panes().SelStart(pane), 0);  // the whole text was set
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(redo->isEnabled());
+    Run(e, Via(via), QStringLiteral("cmdundo"));  // disabled: nothing happens
+    QCOMPARE(e.panes().Text(pane), QStringLiteral("before"));
+
+    Run(e, Via(via), QStringLiteral("cmdredo"));
+    QCOMPARE(e.panes().Text(pane), QStringLiteral("before after"));
+    QVERIFY(undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+    QCOMPARE(e.w().state().lbldata, QStringLiteral("before"));
+}
+
+void TestEditCommands::pasteUndoPasteRedo()
+{
+    FocusedEditor e;
+    e.w().LoadText(QStringLiteral("A"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("B"));
+    e.Select(1, 0);
+    e.w().action(QStringLiteral("cmdpaste"))->trigger();  // AB, snapshot A
+    e.w().action(QStringLiteral("cmdundo"))->trigger();   // A, snapshot AB
+    e.Select(0, 0);
+    e.w().action(QStringLiteral("cmdpaste"))->trigger();  // BA, snapshot A
+    QVERIFY(!e.w().action(QStringLiteral("cmdundo"))->isEnabled());  // a paste leaves the items alone
+    e.w().action(QStringLiteral("cmdredo"))->trigger();   // the text just before the second paste
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("A"));
+    QCOMPARE(e.w().state().lbldata, QStringLiteral("BA"));
+    QVERIFY(e.w().action(QStringLiteral("cmdundo"))->isEnabled());
+}
+
+void TestEditCommands::undoAfterStartupEmptiesTheDocument()
+{
+    FocusedEditor e;
+    QTest::keyClicks(e.visiblePane(), QStringLiteral("typed"));
+    // Typing and Cut take no snapshot: Undo swaps in the empty start-up one.
+    e.Select(0, 2);
+    e.w().action(QStringLiteral("cmdcut"))->trigger();
+    e.w().action(QStringLiteral("cmdundo"))->trigger();
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QString());
+    e.w().action(QStringLiteral("cmdredo"))->trigger();
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("ped"));
+}
+
+void TestEditCommands::undoOfUnchangedTextOnlySwapsItems()
+{
+    FocusedEditor e;
+    e.w().LoadText(QStringLiteral("same"));
+    e.Select(4, 0);
+    e.w().action(QStringLiteral("cmddelete"))->trigger();  // at the end: snapshot of the same text
+    QCOMPARE(e.w().state().DocumentSaved, quint8(1));
+    e.w().action(QStringLiteral("cmdundo"))->trigger();
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("same"));
+    QVERIFY(e.w().action(QStringLiteral("cmdredo"))->isEnabled());
+    QCOMPARE(e.w().state().DocumentSaved, quint8(1));  // nothing changed, nothing to save
+}
+
+void TestEditCommands::menuPasteThenExitAsks()
+{
+    FocusedEditor e;
+    QCOMPARE(e.w().state().DocumentSaved, quint8(1));
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted work"));
+    e.w().action(QStringLiteral("cmdpaste"))->trigger();
+    e.t.host.answers.enqueue(MsgAnswer::Cancel);
+    e.w().action(QStringLiteral("cmdexit"))->trigger();
+    QCOMPARE(e.t.host.boxes.size(), 1);
+    QCOMPARE(e.t.host.boxes[0].prompt, QStringLiteral("Save this file before you exit?"));
+    QVERIFY(!e.t.host.Ended());
+}
+
+QTEST_MAIN(TestEditCommands)
+#include "tst_editcommands.moc"
