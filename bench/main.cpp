@@ -7,6 +7,7 @@
 
 #include "BenchDocument.h"
 #include "EditorBench.h"
+#include "SearchBench.h"
 
 namespace {
 QString DocumentFor(const QString &label)
@@ -44,6 +45,8 @@ int main(int argc, char *argv[])
         rows += BenchEditing(label, document);
         if (label == QLatin1String("50MB") || quick)
             rows += BenchPasteUndo(label, document);
+        if (label == QLatin1String("50MB") || quick)
+            rows += BenchSearch(label, document);
         rows << BenchRow{QStringLiteral("rss_%1").arg(label), ChildResident(QStringLiteral("ours"), label),
                          ChildResident(QStringLiteral("bare"), label), 1.25, QStringLiteral("MiB")};
     }

@@ -29,6 +29,7 @@
 #include "editor/Panes.h"
 #include "editor/WordWrap.h"
 #include "library/SampleCategories.h"
+#include "search/Search.h"
 #include "library/SampleLibrary.h"
 
 static void InitResources() { Q_INIT_RESOURCE(tagquill); }
@@ -51,6 +52,7 @@ Tagquill::Tagquill(Host &host, QWidget *parent) : QMainWindow(parent), host_(hos
     caret_ = std::make_unique<CaretStatus>(*this);
     edit_ = std::make_unique<EditCommands>(*this);
     undoRedo_ = std::make_unique<UndoRedo>(*this);
+    search_ = std::make_unique<Search>(*this);
     documents_ = std::make_unique<DocumentFiles>(*this);
     library_ = std::make_unique<SampleLibrary>(*this);
     WireEvents();
@@ -178,6 +180,11 @@ void Tagquill::WireEvents()
         connect(action(QString::fromLatin1(name)), &QAction::triggered, this, [this, handler = handler] {
             (edit_.get()->*handler)();
         });
+    connect(c_.find, &QPushButton::clicked, this, [this] { search_->find_Click(); });
+    connect(action(QStringLiteral("cmdfind")), &QAction::triggered, this, [this] { search_->cmdfind_Click(); });
+    connect(action(QStringLiteral("cmdfindnext")), &QAction::triggered, this, [this] { search_->cmdfindnext_Click(); });
+    connect(c_.cmdreplace, &QPushButton::clicked, this, [this] { search_->cmdreplace_Click(); });
+    connect(c_.cmdreplaceall, &QPushButton::clicked, this, [this] { search_->cmdreplaceall_Click(); });
     connect(action(QStringLiteral("cmdundo")), &QAction::triggered, this, [this] { undoRedo_->cmdundo_Click(); });
     connect(action(QStringLiteral("cmdredo")), &QAction::triggered, this, [this] { undoRedo_->cmdredo_Click(); });
     // Mouse moves over the unwrapped pane refresh the read-out, buttons held or not.

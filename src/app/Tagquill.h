@@ -25,6 +25,7 @@ class CaretStatus;
 class EditCommands;
 class UndoRedo;
 class Panes;
+class Search;
 class WordWrap;
 class SampleLibrary;
 
@@ -71,6 +72,7 @@ public:
     CaretStatus &caret() { return *caret_; }
     EditCommands &edit() { return *edit_; }
     UndoRedo &undoRedo() { return *undoRedo_; }
+    Search &search() { return *search_; }
 
     // Sets the document text as loaded from a file or emptied by New: the
     // document is replaced, not changed, so nothing is marked unsaved.
@@ -121,6 +123,7 @@ private:
     std::unique_ptr<CaretStatus> caret_;
     std::unique_ptr<EditCommands> edit_;
     std::unique_ptr<UndoRedo> undoRedo_;
+    std::unique_ptr<Search> search_;
     std::unique_ptr<DocumentFiles> documents_;
     std::unique_ptr<SampleLibrary> library_;
 };

@@ -56,13 +56,24 @@ void Panes::SetText(Id id, const QString &text)
         return;
     {
         QScopedValueRollback<int> taking(origin_, id);
-        QTextCursor cursor(doc_);
-        if (text.startsWith(old)) {
-            // Appending (a sample at the end): no need to rebuild the rest.
-            cursor.movePosition(QTextCursor::End);
-            cursor.insertText(text.mid(old.size()));
+        // Only the part that differs is replaced: appending a sample, one
+        // replacement or an undo of one paste leaves the rest of a large
+        // document, and its layout, alone. The result is the same text.
+        const qsizetype shorter = qMin(old.size(), text.size());
+        qsizetype prefix = 0;
+        while (prefix < shorter && old[prefix] == text[prefix])
+            ++prefix;
+        qsizetype suffix = 0;
+        while (suffix < shorter - prefix && old[old.size() - 1 - suffix] == text[text.size() - 1 - suffix])
+            ++suffix;
+        const qsizetype removed = old.size() - prefix - suffix;
+        if (removed > old.size() / 2 && removed > 4096) {
+            doc_->setPlainText(text);  // mostly new: rebuilding is cheaper
         } else {
-            doc_->setPlainText(text);
+            QTextCursor cursor(doc_);
+            cursor.setPosition(int(prefix));
+            cursor.setPosition(int(prefix + removed), QTextCursor::KeepAnchor);
+            cursor.insertText(text.mid(prefix, text.size() - prefix - suffix));
         }
     }
     // Both panes now hold a newly assigned text: carets at the start.
@@ -162,6 +173,17 @@ void Panes::MoveDocumentTo(Id id)
         doc_->setDefaultFont(widgets_[id]->font());
     widgets_[id]->setDocument(doc_);
     SetSelection(id, parked_[id]);
+}
+
+qsizetype Panes::IndexOf(const QString &term, qsizetype from, Qt::CaseSensitivity cs) const
+{
+    if (term.isEmpty() || from >= Length())
+        return -1;
+    if (term.contains(QLatin1Char('\n')))
+        return Text(Unwrapped).indexOf(term, from, cs);
+    // In the document as it is stored, a paragraph separator between lines,
+    // which a term without a line break never matches: one copy, no conversion.
+    return doc_->toRawText().indexOf(term, from, cs);
 }
 
 qsizetype Panes::LineFromChar(qsizetype index) const

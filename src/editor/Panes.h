@@ -43,6 +43,9 @@ public:
     // Bringing the other pane level is free: the text is shared already.
     void MirrorTo(Id /*target*/) {}
 
+    // 0-based index of the first occurrence of `term` at or after `from`; -1 if none.
+    qsizetype IndexOf(const QString &term, qsizetype from, Qt::CaseSensitivity cs) const;
+
     // Line queries on a pane's caret, 0-based.
     qsizetype LineFromChar(qsizetype index) const;
     qsizetype LineIndex(qsizetype line) const;

@@ -1,0 +1,48 @@
+#include "SearchBench.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "editor/Panes.h"
+#include "search/Search.h"
+#include "support/TestWindow.h"
+
+QList<BenchRow> BenchSearch(const QString &label, const QString &base)
+{
+    const QString needle = QStringLiteral("Tagquill-Needle");
+    QString text = base;
+    text.insert(text.size() - text.size() / 100, needle);  // near the end
+    const QString frequent = QStringLiteral("loop"), replacement = QStringLiteral("iteration");
+    const qsizetype hits = text.count(frequent, Qt::CaseInsensitive);
+
+    double oursFind = 0, oursReplaceAll = 0;
+    {
+        TestWindow ours;
+        ours.w().LoadText(text);
+        Idle();
+        auto &c = ours.w().controls();
+        c.txtfindwhat->setText(needle.toLower());
+        oursFind = MedianMs(5, [&] { ours.w().search().find_Click(); }, [&] { ours.w().state().SearchPos = 0; });
+        c.txtfindwhat->setText(frequent);
+        c.txtreplacewith->setText(replacement);
+        oursReplaceAll = MedianMs(1, [&] { ours.w().search().cmdreplaceall_Click(); Idle(); });
+    }
+    Idle();
+    const double bareFind = MedianMs(5, [&] {
+        volatile qsizetype at = text.indexOf(needle.toLower(), 0, Qt::CaseInsensitive);
+        Q_UNUSED(at);
+    });
+    const QString result = Search::Replaced(text, frequent, replacement, true);
+    QPlainTextEdit bare;
+    bare.setLineWrapMode(QPlainTextEdit::NoWrap);
+    bare.resize(800, 500);
+    bare.show();
+    if (!QTest::qWaitForWindowExposed(&bare))
+        qFatal("bare editor not shown");
+    bare.setPlainText(text);
+    Idle();
+    const double bareSet = MedianMs(1, [&] { bare.setPlainText(result); Idle(); });
+    return {BenchRow{QStringLiteral("find_near_end_%1").arg(label), oursFind, bareFind, 1.5},
+            BenchRow{QStringLiteral("replace_all_%1_hits_%2").arg(hits).arg(label), oursReplaceAll, bareSet, 1.3}};
+}
