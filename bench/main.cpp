@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "BenchDocument.h"
+#include "DocumentBench.h"
 #include "EditorBench.h"
 #include "SearchBench.h"
 
@@ -45,8 +46,10 @@ int main(int argc, char *argv[])
         rows += BenchEditing(label, document);
         if (label == QLatin1String("50MB") || quick)
             rows += BenchPasteUndo(label, document);
-        if (label == QLatin1String("50MB") || quick)
+        if (label == QLatin1String("50MB") || quick) {
             rows += BenchSearch(label, document);
+            rows += BenchOpenSave(label, document);
+        }
         rows << BenchRow{QStringLiteral("rss_%1").arg(label), ChildResident(QStringLiteral("ours"), label),
                          ChildResident(QStringLiteral("bare"), label), 1.25, QStringLiteral("MiB")};
     }

@@ -180,6 +180,10 @@ void Tagquill::WireEvents()
         connect(action(QString::fromLatin1(name)), &QAction::triggered, this, [this, handler = handler] {
             (edit_.get()->*handler)();
         });
+    connect(action(QStringLiteral("cmdnew")), &QAction::triggered, this, [this] { documents_->cmdnew_Click(); });
+    connect(action(QStringLiteral("cmdopen")), &QAction::triggered, this, [this] { documents_->cmdopen_Click(); });
+    connect(action(QStringLiteral("cmdsave")), &QAction::triggered, this, [this] { documents_->cmdsave_Click(); });
+    connect(action(QStringLiteral("cmdsaveas")), &QAction::triggered, this, [this] { documents_->cmdsaveas_Click(); });
     connect(c_.find, &QPushButton::clicked, this, [this] { search_->find_Click(); });
     connect(action(QStringLiteral("cmdfind")), &QAction::triggered, this, [this] { search_->cmdfind_Click(); });
     connect(action(QStringLiteral("cmdfindnext")), &QAction::triggered, this, [this] { search_->cmdfindnext_Click(); });

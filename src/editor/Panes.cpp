@@ -47,6 +47,8 @@ Panes::Id Panes::ActedOn() const { return Visible(Unwrapped) ? Unwrapped : Wrapp
 
 QString Panes::Text(Id) const { return FromDocument(doc_->toRawText()); }
 
+QString Panes::RawText() const { return doc_->toRawText(); }
+
 qsizetype Panes::Length() const { return doc_->characterCount() - 1; }
 
 void Panes::SetText(Id id, const QString &text)
@@ -67,7 +69,8 @@ void Panes::SetText(Id id, const QString &text)
         while (suffix < shorter - prefix && old[old.size() - 1 - suffix] == text[text.size() - 1 - suffix])
             ++suffix;
         const qsizetype removed = old.size() - prefix - suffix;
-        if (removed > old.size() / 2 && removed > 4096) {
+        const qsizetype changed = qMax(removed, text.size() - prefix - suffix);
+        if (changed > 4096 && changed > text.size() / 2) {
             doc_->setPlainText(text);  // mostly new: rebuilding is cheaper
         } else {
             QTextCursor cursor(doc_);

@@ -28,6 +28,8 @@ public:
     // Edit-control properties of one pane.
     QString Text(Id id) const;
     qsizetype Length() const;
+    // The text as stored: lines separated by U+2029, for writing it out.
+    QString RawText() const;
     // Setting the text the pane already holds changes nothing and raises no
     // change; any other text leaves the pane's caret at the start.
     void SetText(Id id, const QString &text);

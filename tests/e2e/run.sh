@@ -121,5 +121,49 @@ sleep 0.2
 xdotool key n
 expect_exit_0 "typed, close request, No"
 
+# 4. Open a file through the real Open dialog, type, Save As through the real dialog.
+DATA=$(cd "$(dirname "$0")/../document/data" && pwd)
+cp "$DATA/crlf.cfm" "$OUT/opened.cfm"
+rm -f "$OUT/saved-as.cfm"
+wait_window() {  # a visible window with exactly this title
+    for i in $(seq 50); do
+        local w
+        w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+        [ -n "$w" ] && { echo "$w"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+start_app
+xdotool key alt+f
+sleep 0.3
+xdotool key o
+DIALOG=$(wait_window "Open") || fail "the Open dialog did not appear"
+xdotool windowfocus "$DIALOG"
+sleep 0.3
+xdotool type --delay 10 "$OUT/opened.cfm"
+xdotool key Return
+wait_window "opened.cfm - Tagquill" >/dev/null || fail "the title did not become 'opened.cfm - Tagquill'"
+xdotool windowfocus "$WIN"
+sleep 0.3
+xdotool type --delay 20 "X"
+xdotool key alt+f
+sleep 0.3
+xdotool key a
+DIALOG=$(wait_window "Save As") || fail "the Save As dialog did not appear"
+xdotool windowfocus "$DIALOG"
+sleep 0.3
+xdotool key ctrl+a
+xdotool type --delay 10 "$OUT/saved-as.cfm"
+xdotool key Return
+for i in $(seq 50); do [ -s "$OUT/saved-as.cfm" ] && break; sleep 0.1; done
+{ printf 'X'; cat "$OUT/opened.cfm"; printf '\r\n'; } >"$OUT/expected.cfm"
+cmp "$OUT/saved-as.cfm" "$OUT/expected.cfm" || fail "the saved bytes differ from the opened file plus what was typed"
+xdotool windowfocus "$WIN"
+xdotool key alt+f
+sleep 0.3
+xdotool key x
+expect_exit_0 "open and save through the real dialogs"
+
 cleanup
 exit 0

@@ -1,0 +1,57 @@
+#include "DocumentBench.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "document/TextCodec.h"
+#include "editor/Panes.h"
+#include "support/TestWindow.h"
+
+QList<BenchRow> BenchOpenSave(const QString &label, const QString &text)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("document.cfm"));
+    const QByteArray bytes = EncodeText(text, TextFormat{}, false);  // UTF-8, CR LF
+    WriteFile(path, bytes);
+
+    double oursOpen = 0, oursSave = 0;
+    {
+        TestWindow ours;
+        Idle();
+        ours.host.openAnswers.enqueue(path);
+        oursOpen = MedianMs(1, [&] { ours.w().action(QStringLiteral("cmdopen"))->trigger(); Idle(); });
+        if (ours.w().panes().Length() != text.size())
+            qFatal("open did not load the document");
+        ours.host.answers.enqueue(6);  // Yes to "Save changes to ...?"
+        oursSave = MedianMs(1, [&] { ours.w().action(QStringLiteral("cmdsave"))->trigger(); });
+    }
+    Idle();
+
+    QPlainTextEdit bare;
+    bare.setLineWrapMode(QPlainTextEdit::NoWrap);
+    bare.resize(800, 500);
+    bare.show();
+    if (!QTest::qWaitForWindowExposed(&bare))
+        qFatal("bare editor not shown");
+    const double bareOpen = MedianMs(1, [&] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read the document");
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        bare.setPlainText(decoder.decode(file.readAll()));
+        Idle();
+    });
+    const QByteArray saved = EncodeText(text, TextFormat{}, true);
+    const double bareSave = MedianMs(1, [&] {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(saved) != saved.size() || !file.commit())
+            qFatal("cannot write the document");
+    });
+    return {BenchRow{QStringLiteral("open_%1").arg(label), oursOpen, bareOpen, 1.3},
+            BenchRow{QStringLiteral("save_%1").arg(label), oursSave, bareSave, 1.3}};
+}

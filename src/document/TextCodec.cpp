@@ -1,0 +1,201 @@
+#include "document/TextCodec.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <array>
+
+namespace {
+// Windows-1252 between 0x80 and 0x9F; the five bytes it leaves undefined map
+// to the C1 control of the same value. Every other byte is its Latin-1 self.
+constexpr std::array<char16_t, 32> kCp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+int Cp1252Byte(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (int i = 0; i < 32; ++i)
+        if (kCp1252High[i] == c)
+            return 0x80 + i;
+    return -1;
+}
+
+QString DecodeCp1252(const QByteArray &bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char b : bytes) {
+        const uchar u = uchar(b);
+        *out++ = QChar(u >= 0x80 && u < 0xA0 ? kCp1252High[u - 0x80] : char16_t(u));
+    }
+    return text;
+}
+
+// Strict decoding: nullopt-like empty result with `ok` false on any invalid sequence.
+QString DecodeStrict(QStringConverter::Encoding encoding, QByteArrayView bytes, bool *ok)
+{
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString text = decoder.decode(bytes);
+    *ok = !decoder.hasError();
+    return text;
+}
+
+// '\n' for every break, in place; returns the style of the first one.
+LineBreak NormalizeBreaks(QString &text)
+{
+    LineBreak style = LineBreak::CrLf;
+    bool seen = false;
+    const qsizetype first = text.indexOf(QLatin1Char('\r'));
+    const qsizetype firstLf = text.indexOf(QLatin1Char('\n'));
+    if (first < 0) {
+        if (firstLf >= 0)
+            style = LineBreak::Lf;
+        return style;
+    }
+    QChar *data = text.data();
+    const qsizetype n = text.size();
+    qsizetype w = first;
+    if (firstLf >= 0 && firstLf < first) {
+        style = LineBreak::Lf;
+        seen = true;
+    }
+    for (qsizetype r = first; r < n; ++r) {
+        const QChar c = data[r];
+        if (c == QLatin1Char('\r')) {
+            const bool pair = r + 1 < n && data[r + 1] == QLatin1Char('\n');
+            if (!seen) {
+                style = pair ? LineBreak::CrLf : LineBreak::Cr;
+                seen = true;
+            }
+            if (pair)
+                ++r;
+            data[w++] = QLatin1Char('\n');
+        } else {
+            data[w++] = c;
+        }
+    }
+    text.truncate(w);
+    return style;
+}
+
+QByteArray BreakBytes(LineBreak style)
+{
+    switch (style) {
+    case LineBreak::Lf: return QByteArrayLiteral("\n");
+    case LineBreak::Cr: return QByteArrayLiteral("\r");
+    case LineBreak::CrLf: break;
+    }
+    return QByteArrayLiteral("\r\n");
+}
+
+bool IsBreak(QChar c) { return c == QLatin1Char('\n') || c == QChar::ParagraphSeparator; }
+}  // namespace
+
+DecodedText DecodeText(const QByteArray &bytes)
+{
+    DecodedText result;
+    bool ok = false;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        result.text = DecodeStrict(QStringConverter::Utf8, QByteArrayView(bytes).sliced(3), &ok);
+        result.format.encoding = TextEncoding::Utf8Bom;
+    } else if (bytes.startsWith("\xFF\xFE") && bytes.size() % 2 == 0) {
+        result.text = DecodeStrict(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2), &ok);
+        result.format.encoding = TextEncoding::Utf16LE;
+    } else if (bytes.startsWith("\xFE\xFF") && bytes.size() % 2 == 0) {
+        result.text = DecodeStrict(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2), &ok);
+        result.format.encoding = TextEncoding::Utf16BE;
+    }
+    if (!ok) {
+        result.text = DecodeStrict(QStringConverter::Utf8, bytes, &ok);
+        result.format.encoding = TextEncoding::Utf8;
+    }
+    if (!ok) {
+        result.text = DecodeCp1252(bytes);
+        result.format.encoding = TextEncoding::Windows1252;
+    }
+    result.format.lineBreak = NormalizeBreaks(result.text);
+    return result;
+}
+
+TextEncoding EncodingFor(QStringView text, TextEncoding wanted)
+{
+    if (wanted != TextEncoding::Windows1252)
+        return wanted;
+    for (const QChar c : text)
+        if (!IsBreak(c) && Cp1252Byte(c.unicode()) < 0)
+            return TextEncoding::Utf8;  // rather than lose what the code page lacks
+    return wanted;
+}
+
+QByteArray EncodeText(QStringView text, TextFormat format, bool finalBreak)
+{
+    const TextEncoding encoding = EncodingFor(text, format.encoding);
+    const QByteArray lineBreak = BreakBytes(format.lineBreak);
+    QByteArray out;
+
+    if (encoding == TextEncoding::Windows1252) {
+        out.reserve(text.size() + text.size() / 32 + 4);
+        for (const QChar c : text) {
+            if (IsBreak(c))
+                out.append(lineBreak);
+            else
+                out.append(char(Cp1252Byte(c.unicode())));
+        }
+        if (finalBreak)
+            out.append(lineBreak);
+        return out;
+    }
+
+    if (encoding == TextEncoding::Utf8 || encoding == TextEncoding::Utf8Bom) {
+        // Encode whole, then turn the line separators' bytes into the break:
+        // U+2029 (E2 80 A9) only ever stands for a line break here.
+        QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QByteArray utf8 = encoder.encode(text);
+        out.reserve(utf8.size() + utf8.size() / 32 + 8);
+        if (encoding == TextEncoding::Utf8Bom)
+            out.append("\xEF\xBB\xBF");
+        const char *p = utf8.constData();
+        const char *end = p + utf8.size();
+        while (p < end) {
+            const char *q = p;
+            while (q < end && *q != '\n' && uchar(*q) != 0xE2)
+                ++q;
+            out.append(p, q - p);
+            if (q == end)
+                break;
+            if (*q == '\n') {
+                out.append(lineBreak);
+                p = q + 1;
+            } else if (end - q >= 3 && uchar(q[1]) == 0x80 && uchar(q[2]) == 0xA9) {
+                out.append(lineBreak);
+                p = q + 3;
+            } else {
+                out.append(*q);
+                p = q + 1;
+            }
+        }
+        if (finalBreak)
+            out.append(lineBreak);
+        return out;
+    }
+
+    // UTF-16 with its byte-order mark.
+    QString withBreaks;
+    withBreaks.reserve(text.size() + 2);
+    const QString br = QString::fromLatin1(lineBreak);
+    for (const QChar c : text) {
+        if (IsBreak(c))
+            withBreaks += br;
+        else
+            withBreaks += c;
+    }
+    if (finalBreak)
+        withBreaks += br;
+    const auto utf16 = encoding == TextEncoding::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
+    QStringEncoder encoder(utf16, QStringConverter::Flag::Stateless);
+    out = encoding == TextEncoding::Utf16LE ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
+    out += encoder.encode(withBreaks);
+    return out;
+}

@@ -1,0 +1,2 @@
+<cfset a = 1>
+<cfoutput>#a#</cfoutput>
