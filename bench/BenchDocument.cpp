@@ -83,8 +83,9 @@ void PrintRows(const QList<BenchRow> &rows)
     std::printf("\n%-34s %12s %12s %8s %8s\n", "measurement", "ours", "bare", "ratio", "budget");
     for (const BenchRow &r : rows) {
         const double ratio = r.bare > 0 ? r.ours / r.bare : 0;
-        std::printf("%-34s %9.3f %-2s %9.3f %-2s %8.2f %8.2f %s\n", qPrintable(r.name), r.ours, qPrintable(r.unit),
-                    r.bare, qPrintable(r.unit), ratio, r.budget, ratio <= r.budget ? "" : "OVER");
+        std::printf("%-34s %9.3f %-3s %9.3f %-3s %8.2f %8s %s\n", qPrintable(r.name), r.ours, qPrintable(r.unit),
+                    r.bare, qPrintable(r.unit), ratio, r.budget > 0 ? qPrintable(QString::number(r.budget)) : "-",
+                    r.budget <= 0 || ratio <= r.budget ? "" : "OVER");
     }
     std::printf("\n");
     for (const BenchRow &r : rows)

@@ -23,7 +23,7 @@ struct BenchRow {
     QString name;
     double ours;
     double bare;
-    double budget;  // the ratio ours/bare must stay under
+    double budget;  // the ratio ours/bare must stay under; 0: none given
     QString unit = QStringLiteral("ms");
 };
 void PrintRows(const QList<BenchRow> &rows);

@@ -9,6 +9,7 @@
 #include "DocumentBench.h"
 #include "EditorBench.h"
 #include "SearchBench.h"
+#include "StartupBench.h"
 
 namespace {
 QString DocumentFor(const QString &label)
@@ -39,7 +40,7 @@ int main(int argc, char *argv[])
     const bool quick = args.contains(QStringLiteral("--quick"));
     const QStringList labels = quick ? QStringList{"1MB"} : QStringList{"1MB", "10MB", "50MB", "line5MB"};
 
-    QList<BenchRow> rows;
+    QList<BenchRow> rows = BenchStartup();
     for (const QString &label : labels) {
         std::fprintf(stderr, "measuring %s...\n", qPrintable(label));
         const QString document = DocumentFor(label);

@@ -190,6 +190,20 @@ void Tagquill::WireEvents()
     connect(c_.cmdreplace, &QPushButton::clicked, this, [this] { search_->cmdreplace_Click(); });
     connect(c_.cmdreplaceall, &QPushButton::clicked, this, [this] { search_->cmdreplaceall_Click(); });
     connect(action(QStringLiteral("cmdundo")), &QAction::triggered, this, [this] { undoRedo_->cmdundo_Click(); });
+
+    // The sample library: every category from its one table row.
+    for (const SampleCategory &row : SampleCategories()) {
+        connect(menu(QString::fromUtf8(row.categoryMenu)), &QMenu::aboutToShow, this,
+                [this, &row] { library_->CategoryMenu_Click(row); });
+        MenuItemArray *files = array(QString::fromUtf8(row.fileListMenu));
+        if (row.fillOrder == 0)
+            connect(files, &MenuItemArray::Click, this,
+                    [this](qsizetype i) { library_->mnuFilesInDocumentation_Click(i); });
+        else
+            connect(files, &MenuItemArray::Click, this,
+                    [this, &row](qsizetype i) { library_->FilesInCategory_Click(row, i); });
+    }
+    connect(menu(QStringLiteral("mnuManuals")), &QMenu::aboutToShow, this, [this] { library_->mnuManuals_Click(); });
     connect(action(QStringLiteral("cmdredo")), &QAction::triggered, this, [this] { undoRedo_->cmdredo_Click(); });
     // Mouse moves over the unwrapped pane refresh the read-out, buttons held or not.
     c_.txteditor->viewport()->setMouseTracking(true);
@@ -291,6 +305,7 @@ void Tagquill::Form_Load()
     // 10-11
     c_.List1->clear();
     library_->StartupFill();
+    library_->SetStarted();
     c_.txteditor->setFocus();
 }
 

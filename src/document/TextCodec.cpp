@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <array>
+#include <cstring>
 
 namespace {
 // Windows-1252 between 0x80 and 0x9F; the five bytes it leaves undefined map
@@ -129,7 +130,7 @@ TextEncoding EncodingFor(QStringView text, TextEncoding wanted)
     return wanted;
 }
 
-QByteArray EncodeText(QStringView text, TextFormat format, bool finalBreak)
+QByteArray EncodeText(QString text, TextFormat format, bool finalBreak)
 {
     const TextEncoding encoding = EncodingFor(text, format.encoding);
     const QByteArray lineBreak = BreakBytes(format.lineBreak);
@@ -149,32 +150,29 @@ QByteArray EncodeText(QStringView text, TextFormat format, bool finalBreak)
     }
 
     if (encoding == TextEncoding::Utf8 || encoding == TextEncoding::Utf8Bom) {
-        // Encode whole, then turn the line separators' bytes into the break:
-        // U+2029 (E2 80 A9) only ever stands for a line break here.
+        // Line separators become '\n' in place, the whole is encoded at once,
+        // and then each '\n' is widened to the document's break.
+        QString lines = std::move(text);
+        for (QChar &c : lines)
+            if (c == QChar::ParagraphSeparator)
+                c = QLatin1Char('\n');
         QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        const QByteArray utf8 = encoder.encode(text);
-        out.reserve(utf8.size() + utf8.size() / 32 + 8);
+        const QByteArray utf8 = encoder.encode(lines);
+        lines = QString();
+        const qsizetype breaks = utf8.count('\n') + (finalBreak ? 1 : 0);
+        out.reserve(utf8.size() + breaks * (lineBreak.size() - 1) + (finalBreak ? 1 : 0) + 3);
         if (encoding == TextEncoding::Utf8Bom)
             out.append("\xEF\xBB\xBF");
-        const char *p = utf8.constData();
-        const char *end = p + utf8.size();
-        while (p < end) {
-            const char *q = p;
-            while (q < end && *q != '\n' && uchar(*q) != 0xE2)
-                ++q;
-            out.append(p, q - p);
-            if (q == end)
-                break;
-            if (*q == '\n') {
-                out.append(lineBreak);
-                p = q + 1;
-            } else if (end - q >= 3 && uchar(q[1]) == 0x80 && uchar(q[2]) == 0xA9) {
-                out.append(lineBreak);
-                p = q + 3;
-            } else {
-                out.append(*q);
-                p = q + 1;
+        if (format.lineBreak == LineBreak::Lf) {
+            out.append(utf8);
+        } else {
+            const char *p = utf8.constData();
+            const char *end = p + utf8.size();
+            while (const char *nl = static_cast<const char *>(std::memchr(p, '\n', end - p))) {
+                out.append(p, nl - p).append(lineBreak);
+                p = nl + 1;
             }
+            out.append(p, end - p);
         }
         if (finalBreak)
             out.append(lineBreak);

@@ -28,7 +28,7 @@ DecodedText DecodeText(const QByteArray &bytes);
 // Encodes text whose lines are separated by '\n' or U+2029, in the given
 // format, followed by one final line break when asked. A Windows-1252
 // document holding characters that code page lacks is written as UTF-8.
-QByteArray EncodeText(QStringView text, TextFormat format, bool finalBreak);
+QByteArray EncodeText(QString text, TextFormat format, bool finalBreak);
 
 // The encoding EncodeText will use for this text in this format.
 TextEncoding EncodingFor(QStringView text, TextEncoding wanted);

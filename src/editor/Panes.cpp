@@ -185,8 +185,11 @@ qsizetype Panes::IndexOf(const QString &term, qsizetype from, Qt::CaseSensitivit
     if (term.contains(QLatin1Char('\n')))
         return Text(Unwrapped).indexOf(term, from, cs);
     // In the document as it is stored, a paragraph separator between lines,
-    // which a term without a line break never matches: one copy, no conversion.
-    return doc_->toRawText().indexOf(term, from, cs);
+    // which a term without a line break never matches. The copy is kept until
+    // the text changes, so Find Next after Find copies nothing.
+    if (searched_.isNull())
+        searched_ = doc_->toRawText();
+    return searched_.indexOf(term, from, cs);
 }
 
 qsizetype Panes::LineFromChar(qsizetype index) const
@@ -205,6 +208,7 @@ void Panes::OnContentsChange(int /*from*/, int removed, int added)
 {
     if (removed == 0 && added == 0)
         return;  // a format or layout update, not a text change
+    searched_ = QString();
     const Id taker = origin_ < 0 ? holder_ : Id(origin_);
     if (taker == Unwrapped)
         txteditor_Change();

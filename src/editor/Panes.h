@@ -73,5 +73,6 @@ private:
     std::array<Selection, 2> parked_;               // the hidden pane's caret
     QTextDocument *doc_;
     Id holder_ = Unwrapped;  // the pane whose widget holds the document
+    mutable QString searched_;  // the stored text while it is unchanged, for repeated searches
     int origin_ = -1;        // the pane taking the current change; -1: the holder (typing)
 };

@@ -26,7 +26,7 @@ constexpr std::array<SampleCategory, 24> kRows{{
     {20, "mnuTags", "mnuExceptionHandlingTags", "Exception Handling Tags", "mnuFilesInExceptionHandlingTags", "Tags\\Exception Handling Tags"},
     {21, "mnuTags", "mnuFileManagementTags", "File Management Tags", "mnuFilesInFileManagementTags", "Tags\\File Management Tags"},
     {22, "mnuTags", "mnuFlowControlTags", "Flow Control Tags", "mnuFilesInFlowControlTags", "Tags\\Flow Control Tags"},
-    {23, "mnuCode", "mnuExamples", "Examples", "mnuFilesInCode", "Code"},
+    {23, "mnuCode", "mnuExamples", "Examples", "mnuFilesInCode", "Code", true},
     {0, "mnuManuals", "mnuDocumentation", "Documentation", "mnuFilesInDocumentation", "Documentation"},
 }};
 }  // namespace

@@ -12,6 +12,7 @@ struct SampleCategory {
     const char *caption;
     const char *fileListMenu;  // the item array listing the folder's files
     const char *folder;
+    bool describesFailures = false;  // a failed insertion names its cause, not its number
 };
 
 // All 24 rows, in fill order (the on-demand Documentation row last).

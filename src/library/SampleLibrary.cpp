@@ -9,6 +9,8 @@
 #include "app/Host.h"
 #include "app/MenuItemArray.h"
 #include "app/Tagquill.h"
+#include "document/TextFile.h"
+#include "editor/Panes.h"
 #include "library/SampleCategories.h"
 
 namespace {
@@ -32,9 +34,11 @@ void SampleLibrary::AddFiles(QString FolderName, QListWidget *insList)
     const QString path = LibraryPath(FolderName);
     const QFileInfo folder(path);
     if (!folder.isDir()) {
-        // Path not found: the installation is damaged and nothing can be lost yet.
+        // Path not found: the installation is damaged. At start-up nothing can
+        // be lost yet and the program ends; later it keeps the user's work.
         w_.host().MessageBox(kCriticalError, MsgStyle::Critical, QStringLiteral("Critical Error"));
-        w_.host().EndProgram();
+        if (!started_)
+            w_.host().EndProgram();
         return;
     }
     if (!folder.isReadable() || !folder.isExecutable())
@@ -82,13 +86,92 @@ void SampleLibrary::StartupFill()
 {
     QListWidget *List1 = w_.controls().List1;
     List1->clear();
+    int last = 0;
+    for (const SampleCategory &row : SampleCategories())
+        last = qMax(last, row.fillOrder);
     for (const SampleCategory &row : SampleCategories()) {
         if (row.fillOrder == 0)
             continue;
         FillFileMenu(w_.array(QString::fromUtf8(row.fileListMenu)), QString::fromUtf8(row.folder));
         if (w_.host().Ended())
             return;
-        if (row.fillOrder != 23)
+        if (row.fillOrder != last)  // the last listing stays in List1
             List1->clear();
     }
+}
+
+void SampleLibrary::CategoryMenu_Click(const SampleCategory &category)
+{
+    w_.state().CategoryPath = LibraryPath(QString::fromUtf8(category.folder));
+}
+
+namespace {
+// The number and description a failed sample read is reported with.
+struct Failure {
+    int number;
+    QString description;
+};
+
+Failure FailureOf(const QString &path, const ReadResult &read)
+{
+    if (read.failure == ReadFailure::TooLarge)
+        return {7, QStringLiteral("Out of memory")};
+    if (read.failure == ReadFailure::ShortRead)
+        return {62, QStringLiteral("Input past end of file")};
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+        return {76, QStringLiteral("Path not found")};
+    return {75, QStringLiteral("Path/File access error")};
+}
+}  // namespace
+
+void SampleLibrary::FilesInCategory_Click(const SampleCategory &category, qsizetype Index)
+{
+    TagquillState &s = w_.state();
+    Host &host = w_.host();
+    MenuItemArray *files = w_.array(QString::fromUtf8(category.fileListMenu));
+    s.SelectedFileName = files->Caption(Index) + QStringLiteral(".cfm");
+    const QString path = s.CategoryPath + QLatin1Char('/') + s.SelectedFileName;
+
+    if (!QFileInfo(path).exists() && QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
+        host.MessageBox(QStringLiteral("The selected file does not have the required .cfm extension.\r"
+                                       "Check the subdirectory and confirm all file extensions are .cfm"),
+                        MsgStyle::OkOnly, QString());
+        return;
+    }
+    const ReadResult read = ReadTextFile(path);
+    if (read.failure != ReadFailure::None) {
+        const Failure failure = FailureOf(path, read);
+        host.MessageBox(category.describesFailures ? QStringLiteral("File Error: ") + failure.description
+                                                   : QStringLiteral("File Error #") + QLatin1Char(' ') +
+                                                         QString::number(failure.number),
+                        MsgStyle::OkOnly, QString());
+        return;
+    }
+    // Appended at the end, never at the caret; the text goes to txteditor
+    // whichever pane is shown, and reaches the other through the mirroring.
+    Panes &panes = w_.panes();
+    const QString name = s.SelectedFileName.left(s.SelectedFileName.size() - 4);
+    panes.SetText(Panes::Unwrapped, panes.Text(Panes::Unwrapped) + QStringLiteral("<!--- ") + name +
+                                        QStringLiteral(" --->\n") + read.decoded.text);
+}
+
+void SampleLibrary::mnuManuals_Click()
+{
+    w_.controls().List1->clear();
+    for (const SampleCategory &row : SampleCategories())
+        if (row.fillOrder == 0)
+            FillFileMenu(w_.array(QString::fromUtf8(row.fileListMenu)), QString::fromUtf8(row.folder));
+}
+
+void SampleLibrary::mnuFilesInDocumentation_Click(qsizetype Index)
+{
+    TagquillState &s = w_.state();
+    MenuItemArray *files = w_.array(QStringLiteral("mnuFilesInDocumentation"));
+    s.SelectedFileName = files->Caption(Index) + QStringLiteral(".txt");
+    const QString path = LibraryPath(QStringLiteral("Documentation")) + QLatin1Char('/') + s.SelectedFileName;
+    // The path goes to the viewer as one argument: no shell ever sees it.
+    if (!w_.host().StartViewer(path))
+        w_.host().MessageBox(QStringLiteral("No text viewer could be started to show") + QLatin1Char('\r') + path,
+                             MsgStyle::Critical, QString());
+    w_.host().ProcessEvents();
 }

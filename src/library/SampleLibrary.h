@@ -26,6 +26,20 @@ public:
     // The full path of a library folder or file given relative, backslash-separated.
     QString LibraryPath(const QString &relative) const;
 
+    // Opening a category's submenu records its folder.
+    void CategoryMenu_Click(const SampleCategory &category);
+    // Choosing a sample appends it, under a comment naming it, to the document.
+    void FilesInCategory_Click(const SampleCategory &category, qsizetype Index);
+
+    // The Reference menu: its Documentation list is rebuilt on every opening,
+    // and an item opens its file in the desktop's text viewer.
+    void mnuManuals_Click();
+    void mnuFilesInDocumentation_Click(qsizetype Index);
+
+    // After start-up a missing folder no longer ends the program.
+    void SetStarted() { started_ = true; }
+
 private:
     Tagquill &w_;
+    bool started_ = false;
 };

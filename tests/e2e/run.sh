@@ -165,5 +165,38 @@ sleep 0.3
 xdotool key x
 expect_exit_0 "open and save through the real dialogs"
 
+# 5. The keyboard opens Functions > Array Functions and picks the first sample.
+SAMPLE="$(dirname "$BIN")/Functions/Array Functions/ArrayAppend.cfm"
+rm -f "$OUT/with-sample.cfm"
+start_app
+xdotool key alt
+sleep 0.3
+xdotool key Right Right Right Right
+sleep 0.2
+xdotool key Down
+sleep 0.3
+xdotool key Right
+sleep 0.3
+xdotool key Return
+sleep 0.3
+import -window "$WIN" "$OUT/with-sample.png" 2>>"$LOG"
+xdotool key alt+f
+sleep 0.3
+xdotool key a
+DIALOG=$(wait_window "Save As") || fail "the Save As dialog did not appear"
+xdotool windowfocus "$DIALOG"
+sleep 0.3
+xdotool key ctrl+a
+xdotool type --delay 10 "$OUT/with-sample.cfm"
+xdotool key Return
+for i in $(seq 50); do [ -s "$OUT/with-sample.cfm" ] && break; sleep 0.1; done
+{ printf '<!--- ArrayAppend --->\r\n'; cat "$SAMPLE"; printf '\r\n'; } >"$OUT/expected-sample.cfm"
+cmp "$OUT/with-sample.cfm" "$OUT/expected-sample.cfm" || fail "the document does not hold the comment header and the sample"
+xdotool windowfocus "$WIN"
+xdotool key alt+f
+sleep 0.3
+xdotool key x
+expect_exit_0 "a sample chosen from the keyboard"
+
 cleanup
 exit 0
