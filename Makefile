@@ -5,9 +5,10 @@ PREFIX  ?= /usr/local
 
 # Every Debian package that building, running and testing need.
 PACKAGES = gcc g++ make cmake qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev \
-           xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core
+           xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core \
+           desktop-file-utils appstream dpkg-dev file
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench install package clean
 
 all: build
 
@@ -41,6 +42,12 @@ test: build
 bench: build
 	cmake --build $(BUILD) --target tagquill_bench -j$(JOBS)
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/tagquill_bench
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD)

@@ -1,0 +1,65 @@
+#!/bin/bash
+# The program as users install it: the desktop entry and metadata validate,
+# `cmake --install` lays out <prefix>/lib/tagquill with a relative symlink in
+# <prefix>/bin, the .deb holds the same layout under /usr, and the installed
+# program started through its symlink finds its library and fills its menus.
+# Usage: installed.sh <build folder> <output folder> <packaging folder>
+set -u
+BUILD=$1
+OUT=$2
+PACKAGING=$3
+PREFIX="$OUT/prefix"
+BIN="$PREFIX/bin/tagquill"
+. "$(dirname "$0")/../e2e/common.sh"
+
+desktop-file-validate "$PACKAGING/org.tagquill.Tagquill.desktop" >>"$LOG" 2>&1 || fail "desktop-file-validate"
+appstreamcli validate --no-net "$PACKAGING/org.tagquill.Tagquill.metainfo.xml" >>"$LOG" 2>&1 || fail "appstreamcli validate"
+grep -q '^MimeType' "$PACKAGING/org.tagquill.Tagquill.desktop" && fail "the desktop entry promises to open files"
+note "ok: desktop entry and metadata validate"
+
+# Checks the layout below a prefix: executable, library folders, symlink, share/.
+check_layout() {
+    local root=$1
+    [ -x "$root/lib/tagquill/tagquill" ] || fail "$root/lib/tagquill/tagquill missing"
+    [ "$(readlink "$root/bin/tagquill")" = "../lib/tagquill/tagquill" ] || fail "$root/bin/tagquill is not the relative symlink"
+    local folders
+    folders=$(find "$root/lib/tagquill/Functions" "$root/lib/tagquill/Tags" -mindepth 1 -maxdepth 1 -type d | wc -l)
+    [ "$folders" = 22 ] || fail "$root: $folders category folders, not 22"
+    for f in "$root"/lib/tagquill/Functions/* "$root"/lib/tagquill/Tags/* "$root/lib/tagquill/Code" "$root/lib/tagquill/Documentation"; do
+        [ -n "$(ls -A "$f")" ] || fail "$f is empty"
+    done
+    for f in share/applications/org.tagquill.Tagquill.desktop share/metainfo/org.tagquill.Tagquill.metainfo.xml \
+             share/icons/hicolor/scalable/apps/org.tagquill.Tagquill.svg share/icons/hicolor/32x32/apps/org.tagquill.Tagquill.png; do
+        [ -f "$root/$f" ] || fail "$root/$f missing"
+    done
+}
+
+rm -rf "$PREFIX"
+cmake --install "$BUILD" --prefix "$PREFIX" >>"$LOG" 2>&1 || fail "cmake --install"
+check_layout "$PREFIX"
+note "ok: install layout"
+
+rm -rf "$BUILD/package"
+cmake --build "$BUILD" --target package >>"$LOG" 2>&1 || fail "building the .deb"
+DEB=$(ls "$BUILD"/package/*.deb 2>/dev/null | head -1)
+[ -n "$DEB" ] || fail "no .deb built"
+rm -rf "$OUT/deb"
+dpkg -x "$DEB" "$OUT/deb" || fail "dpkg -x"
+check_layout "$OUT/deb/usr"
+dpkg-deb -f "$DEB" Depends | grep -q libqt6widgets6 || fail "the .deb does not depend on the Qt libraries"
+note "ok: .deb layout"
+
+# Started through its symlink, the program lists every library folder (a
+# missing one would end it before the window shows) and the Code menu
+# inserts its first sample.
+start_app
+pick_first_sample 6
+save_as "$OUT/installed-sample.cfm"
+NAME=$(head -1 "$OUT/installed-sample.cfm" | sed -n 's/^<!--- \(.*\) --->\r$/\1/p')
+[ -n "$NAME" ] || fail "no sample header in the document"
+{ printf '<!--- %s --->\r\n' "$NAME"; cat "$PREFIX/lib/tagquill/Code/$NAME.cfm"; printf '\r\n'; } >"$OUT/expected-installed.cfm"
+cmp "$OUT/installed-sample.cfm" "$OUT/expected-installed.cfm" || fail "the installed sample was not inserted"
+exit_from_menu "the installed program, started through its symlink"
+
+cleanup
+exit 0
