@@ -59,6 +59,7 @@ class TestDocumentFiles : public QObject {
 private slots:
     void roundTripAddsOneLineBreak_data();
     void roundTripAddsOneLineBreak();
+    void fiftyMegabytesRoundTrip();
     void newPaths();
     void newYesRunsSaveAndStops();
     void openPromptsAndDialog();
@@ -111,6 +112,25 @@ void TestDocumentFiles::roundTripAddsOneLineBreak()
     }
     QCOMPARE(Bytes(copy), expected);
     QCOMPARE(Bytes(source), original);  // opening changes nothing on disk
+}
+
+void TestDocumentFiles::fiftyMegabytesRoundTrip()
+{
+    Docs d;
+    QByteArray original;
+    original.reserve(51 << 20);
+    const QByteArray line = QStringLiteral("<cfoutput>#Len(\"Grüße\")# – line\t%1</cfoutput>\r\n").toUtf8();
+    for (int i = 0; original.size() < (50 << 20); ++i)
+        original += QByteArray(line).replace("%1", QByteArray::number(i));
+    const QString big = d.Write(QStringLiteral("big.cfm"), original);
+    d.Open(big);
+    QCOMPARE(d.Prompts(), QStringList());
+    d.t.host.answers.enqueue(MsgAnswer::Yes);
+    d.Trigger("cmdsave");
+    QCOMPARE(d.Prompts(), QStringList{"Save changes to " + big + "?|67|File Save Confirmation"});
+    const QByteArray saved = Bytes(big);
+    QCOMPARE(saved.size(), original.size() + 2);
+    QVERIFY(saved == original + "\r\n");
 }
 
 void TestDocumentFiles::newPaths()

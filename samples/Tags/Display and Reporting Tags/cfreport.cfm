@@ -7,6 +7,6 @@
 <cfset QuerySetCell(sales, "Region", "South", 2)>
 <cfset QuerySetCell(sales, "Total", 12950, 2)>
 
-<cfreport template="salesReport.cfr" format="PDF" query="sales">
+<cfreport template="salesReport.cfr" format="PDF" query="#sales#">
   <cfreportparam name="ReportTitle" value="Sales by Region">
 </cfreport>
