@@ -4,6 +4,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QList>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "app/Fonts.h"
+#include "app/Twips.h"
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cstdio>
@@ -92,4 +97,21 @@ void PrintRows(const QList<BenchRow> &rows)
         std::printf("BENCH %s %.3f %.3f %.3f %.2f\n", qPrintable(r.name), r.ours, r.bare,
                     r.bare > 0 ? r.ours / r.bare : 0, r.budget);
     std::fflush(stdout);
+}
+
+std::unique_ptr<QPlainTextEdit> BareEditor(const QString &text)
+{
+    auto bare = std::make_unique<QPlainTextEdit>();
+    bare->setUndoRedoEnabled(false);
+    bare->setLineWrapMode(QPlainTextEdit::NoWrap);
+    bare->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    bare->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    bare->setFont(ResolveFont(QStringLiteral("Fixedsys"), 9));
+    bare->resize(Twips::ToPx(11900), Twips::ToPx(7500));
+    bare->show();
+    if (!QTest::qWaitForWindowExposed(bare.get()))
+        qFatal("bare editor not shown");
+    bare->setPlainText(text);
+    Idle();
+    return bare;
 }

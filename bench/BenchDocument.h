@@ -2,12 +2,19 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
+
+class QPlainTextEdit;
 
 // A generated document: lines of 60-120 printable characters, as the editor
 // holds them (line breaks as '\n'); `bytes` counts the file with CR LF breaks.
 QString MakeDocument(qint64 bytes);
 // One line of the given length, no break.
 QString MakeLongLine(qint64 length);
+
+// A lone QPlainTextEdit shown at the panes' size and font, holding the text:
+// what the program is measured against.
+std::unique_ptr<QPlainTextEdit> BareEditor(const QString &text);
 
 // Runs the pending events until the program is idle.
 void Idle();

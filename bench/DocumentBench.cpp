@@ -32,18 +32,13 @@ QList<BenchRow> BenchOpenSave(const QString &label, const QString &text)
     }
     Idle();
 
-    QPlainTextEdit bare;
-    bare.setLineWrapMode(QPlainTextEdit::NoWrap);
-    bare.resize(800, 500);
-    bare.show();
-    if (!QTest::qWaitForWindowExposed(&bare))
-        qFatal("bare editor not shown");
+    auto bare = BareEditor(QString());
     const double bareOpen = MedianMs(1, [&] {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             qFatal("cannot read the document");
         QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        bare.setPlainText(decoder.decode(file.readAll()));
+        bare->setPlainText(decoder.decode(file.readAll()));
         Idle();
     });
     const QByteArray saved = EncodeText(text, TextFormat{}, true);

@@ -14,23 +14,6 @@
 #include "support/TestWindow.h"
 
 namespace {
-std::unique_ptr<QPlainTextEdit> BareEditor(const QString &text)
-{
-    auto bare = std::make_unique<QPlainTextEdit>();
-    bare->setUndoRedoEnabled(false);
-    bare->setLineWrapMode(QPlainTextEdit::NoWrap);
-    bare->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    bare->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    bare->setFont(ResolveFont(QStringLiteral("Fixedsys"), 9));
-    bare->resize(Twips::ToPx(11900), Twips::ToPx(7500));
-    bare->show();
-    if (!QTest::qWaitForWindowExposed(bare.get()))
-        qFatal("bare editor not shown");
-    bare->setPlainText(text);
-    Idle();
-    return bare;
-}
-
 void TypeAtEnd(QPlainTextEdit *editor)
 {
     QTest::keyClick(editor, Qt::Key_X);

@@ -34,15 +34,8 @@ QList<BenchRow> BenchSearch(const QString &label, const QString &base)
         Q_UNUSED(at);
     });
     const QString result = Search::Replaced(text, frequent, replacement, true);
-    QPlainTextEdit bare;
-    bare.setLineWrapMode(QPlainTextEdit::NoWrap);
-    bare.resize(800, 500);
-    bare.show();
-    if (!QTest::qWaitForWindowExposed(&bare))
-        qFatal("bare editor not shown");
-    bare.setPlainText(text);
-    Idle();
-    const double bareSet = MedianMs(1, [&] { bare.setPlainText(result); Idle(); });
+    auto bare = BareEditor(text);
+    const double bareSet = MedianMs(1, [&] { bare->setPlainText(result); Idle(); });
     return {BenchRow{QStringLiteral("find_near_end_%1").arg(label), oursFind, bareFind, 1.5},
             BenchRow{QStringLiteral("replace_all_%1_hits_%2").arg(hits).arg(label), oursReplaceAll, bareSet, 1.3}};
 }

@@ -150,32 +150,51 @@ QByteArray EncodeText(QString text, TextFormat format, bool finalBreak)
     }
 
     if (encoding == TextEncoding::Utf8 || encoding == TextEncoding::Utf8Bom) {
-        // Line separators become '\n' in place, the whole is encoded at once,
-        // and then each '\n' is widened to the document's break.
-        QString lines = std::move(text);
-        for (QChar &c : lines)
-            if (c == QChar::ParagraphSeparator)
-                c = QLatin1Char('\n');
+        // Encoded whole; then each line separator, U+2029 (E2 80 A9) or '\n',
+        // becomes the document's break. The result never outgrows the input
+        // by more than the mark and the final break.
         QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        const QByteArray utf8 = encoder.encode(lines);
-        lines = QString();
-        const qsizetype breaks = utf8.count('\n') + (finalBreak ? 1 : 0);
-        out.reserve(utf8.size() + breaks * (lineBreak.size() - 1) + (finalBreak ? 1 : 0) + 3);
-        if (encoding == TextEncoding::Utf8Bom)
-            out.append("\xEF\xBB\xBF");
-        if (format.lineBreak == LineBreak::Lf) {
-            out.append(utf8);
-        } else {
-            const char *p = utf8.constData();
-            const char *end = p + utf8.size();
-            while (const char *nl = static_cast<const char *>(std::memchr(p, '\n', end - p))) {
-                out.append(p, nl - p).append(lineBreak);
-                p = nl + 1;
-            }
-            out.append(p, end - p);
+        const QByteArray utf8 = encoder.encode(text);
+        text = QString();
+        const qsizetype bound = utf8.size() * (lineBreak.size() > 1 ? 2 : 1) + lineBreak.size() + 3;
+        out.resize(bound);
+        char *w = out.data();
+        if (encoding == TextEncoding::Utf8Bom) {
+            std::memcpy(w, "\xEF\xBB\xBF", 3);
+            w += 3;
         }
+        auto put = [&w](const char *from, qsizetype n) {
+            std::memcpy(w, from, size_t(n));
+            w += n;
+        };
+        const char *p = utf8.constData();
+        const char *end = p + utf8.size();
+        // The document's own text separates lines by U+2029 only: then the
+        // separators are found with memchr on their lead byte.
+        const bool newlines = std::memchr(p, '\n', size_t(end - p)) != nullptr;
+        const char *q = p;
+        while (q < end) {
+            if (!newlines) {
+                q = static_cast<const char *>(std::memchr(q, 0xE2, size_t(end - q)));
+                if (!q)
+                    break;
+            }
+            if (*q == '\n') {
+                put(p, q - p);
+                put(lineBreak.constData(), lineBreak.size());
+                p = ++q;
+            } else if (uchar(*q) == 0xE2 && end - q >= 3 && uchar(q[1]) == 0x80 && uchar(q[2]) == 0xA9) {
+                put(p, q - p);
+                put(lineBreak.constData(), lineBreak.size());
+                p = q += 3;
+            } else {
+                ++q;
+            }
+        }
+        put(p, end - p);
         if (finalBreak)
-            out.append(lineBreak);
+            put(lineBreak.constData(), lineBreak.size());
+        out.truncate(w - out.constData());
         return out;
     }
 

@@ -51,9 +51,10 @@ QString Panes::RawText() const { return doc_->toRawText(); }
 
 qsizetype Panes::Length() const { return doc_->characterCount() - 1; }
 
-void Panes::SetText(Id id, const QString &text)
+void Panes::SetText(Id id, const QString &text) { SetText(id, text, Text(id)); }
+
+void Panes::SetText(Id id, const QString &text, const QString &old)
 {
-    const QString old = Text(id);
     if (old == text)
         return;
     {

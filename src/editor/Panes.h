@@ -33,6 +33,8 @@ public:
     // Setting the text the pane already holds changes nothing and raises no
     // change; any other text leaves the pane's caret at the start.
     void SetText(Id id, const QString &text);
+    // The same, for a caller that has just read the pane's text as `current`.
+    void SetText(Id id, const QString &text, const QString &current);
     qsizetype SelStart(Id id) const;
     void SetSelStart(Id id, qsizetype start);
     qsizetype SelLength(Id id) const;

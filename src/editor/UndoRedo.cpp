@@ -14,7 +14,7 @@ void UndoRedo::cmdundo_Click()
         if (!panes.Visible(pane))
             continue;
         s.lbltemp = panes.Text(pane);
-        panes.SetText(pane, s.lbldata);
+        panes.SetText(pane, s.lbldata, s.lbltemp);
         panes.MirrorTo(Panes::Other(pane));
         s.lbldata = s.lbltemp;
         break;

@@ -9,24 +9,15 @@
 void WordWrap::cmdwordwrap_Click()
 {
     TagquillState &s = w_.state();
-    QAction *item = w_.action(QStringLiteral("cmdwordwrap"));
     Panes &panes = w_.panes();
-    // The flag and the check mark first, then the panes, the message last.
-    if (s.WordWrapOn) {
-        s.WordWrapOn = false;
-        item->setChecked(false);
-        panes.SetVisible(Panes::Wrapping, false);
-        panes.SetVisible(Panes::Unwrapped, true);
-        s.MsgResult = qint16(w_.host().MessageBox(
-            QStringLiteral("Word Wrap is now off.\rLine counter has been enabled."), MsgStyle::Information,
-            QStringLiteral("Information")));
-    } else {
-        s.WordWrapOn = true;
-        item->setChecked(true);
-        panes.SetVisible(Panes::Wrapping, true);
-        panes.SetVisible(Panes::Unwrapped, false);
-        s.MsgResult = qint16(w_.host().MessageBox(
-            QStringLiteral("Word Wrap is now on.\rLine counter has been disabled."), MsgStyle::Information,
-            QStringLiteral("Information")));
-    }
+    // The flag and the check mark first, then txteditor2 and txteditor, the
+    // message last, with the new pane already on screen.
+    const bool on = !s.WordWrapOn;
+    s.WordWrapOn = on;
+    w_.action(QStringLiteral("cmdwordwrap"))->setChecked(on);
+    panes.SetVisible(Panes::Wrapping, on);
+    panes.SetVisible(Panes::Unwrapped, !on);
+    s.MsgResult = qint16(w_.host().MessageBox(on ? QStringLiteral("Word Wrap is now on.\rLine counter has been disabled.")
+                                                 : QStringLiteral("Word Wrap is now off.\rLine counter has been enabled."),
+                                              MsgStyle::Information, QStringLiteral("Information")));
 }

@@ -151,8 +151,9 @@ void SampleLibrary::FilesInCategory_Click(const SampleCategory &category, qsizet
     // whichever pane is shown, and reaches the other through the mirroring.
     Panes &panes = w_.panes();
     const QString name = s.SelectedFileName.left(s.SelectedFileName.size() - 4);
-    panes.SetText(Panes::Unwrapped, panes.Text(Panes::Unwrapped) + QStringLiteral("<!--- ") + name +
-                                        QStringLiteral(" --->\n") + read.decoded.text);
+    const QString current = panes.Text(Panes::Unwrapped);
+    panes.SetText(Panes::Unwrapped, current + QStringLiteral("<!--- ") + name + QStringLiteral(" --->\n") + read.decoded.text,
+                  current);
 }
 
 void SampleLibrary::mnuManuals_Click()

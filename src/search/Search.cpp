@@ -95,6 +95,6 @@ void Search::ReplaceIn(bool all)
     w_.state().lbldata = text;
     auto &c = w_.controls();
     const QString result = Replaced(text, c.txtfindwhat->text(), c.txtreplacewith->text(), all);
-    panes.SetText(pane, result);
+    panes.SetText(pane, result, text);
     panes.MirrorTo(Panes::Other(pane));
 }
