@@ -27,8 +27,9 @@ QList<BenchRow> BenchOpenSave(const QString &label, const QString &text)
         oursOpen = MedianMs(1, [&] { ours.w().action(QStringLiteral("cmdopen"))->trigger(); Idle(); });
         if (ours.w().panes().Length() != text.size())
             qFatal("open did not load the document");
-        ours.host.answers.enqueue(6);  // Yes to "Save changes to ...?"
-        oursSave = MedianMs(1, [&] { ours.w().action(QStringLiteral("cmdsave"))->trigger(); });
+        // Yes to "Save changes to ...?" before each run; the disk's sync varies, so take the median.
+        oursSave = MedianMs(5, [&] { ours.w().action(QStringLiteral("cmdsave"))->trigger(); },
+                            [&] { ours.host.answers.enqueue(6); });
     }
     Idle();
 
@@ -42,7 +43,7 @@ QList<BenchRow> BenchOpenSave(const QString &label, const QString &text)
         Idle();
     });
     const QByteArray saved = EncodeText(text, TextFormat{}, true);
-    const double bareSave = MedianMs(1, [&] {
+    const double bareSave = MedianMs(5, [&] {
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(saved) != saved.size() || !file.commit())
             qFatal("cannot write the document");

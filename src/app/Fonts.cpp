@@ -11,6 +11,9 @@ QFont ResolveFont(const QString &face, double pointSize)
         font = QFont(face);
     } else if (face.compare(QLatin1String("Fixedsys"), Qt::CaseInsensitive) == 0) {
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        // A fixed-pitch face has nothing to shape in Latin text; skipping it
+        // keeps very long lines quick to lay out.
+        font.setStyleStrategy(QFont::PreferNoShaping);
     } else {
         font = QFont(face);
         font.setStyleHint(QFont::SansSerif);
