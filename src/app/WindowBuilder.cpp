@@ -42,6 +42,11 @@ QWidget *Create(const ControlDef &d, QWidget *container)
         // Bars always shown: a bar appearing later would re-lay out the whole document.
         pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         pane->setHorizontalScrollBarPolicy(d.wraps ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+        // The selection shows only while the pane has the focus.
+        QPalette palette = pane->palette();
+        palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Inactive, QPalette::Base));
+        palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Inactive, QPalette::Text));
+        pane->setPalette(palette);
         return pane;
     }
     case ControlKind::Line: {

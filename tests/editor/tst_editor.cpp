@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -25,6 +26,7 @@ private slots:
     void readoutFollowsMouseAndSelectionStart();
     void altKeyLeavesDocumentSaved();
     void wrappedReadoutStaysAtLineOne();
+    void selectionShowsOnlyWithFocus();
 };
 
 void TestEditor::typingMirrorsIntoTheOtherPane()
@@ -214,6 +216,27 @@ void TestEditor::wrappedReadoutStaysAtLineOne()
     e.t.w().controls().lblRow->setText(QStringLiteral("untouched"));
     QTest::mouseMove(e.pane(Panes::Wrapping)->viewport(), QPoint(10, 10));
     QCOMPARE(e.Row(), QStringLiteral("untouched"));
+}
+
+void TestEditor::selectionShowsOnlyWithFocus()
+{
+    Editor e;
+    e.t.w().LoadText(QString(40, QLatin1Char('M')) + QStringLiteral("\n") + QString(40, QLatin1Char('M')));
+    e.Select(0, 81);
+    const QColor highlight = e.pane(Panes::Unwrapped)->palette().color(QPalette::Active, QPalette::Highlight);
+    auto highlighted = [&] {
+        const QImage image = e.pane(Panes::Unwrapped)->viewport()->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2)
+                n += QColor(image.pixel(x, y)) == highlight;
+        return n;
+    };
+    QVERIFY(highlighted() > 100);
+    e.t.w().controls().txtfindwhat->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), e.t.w().controls().txtfindwhat);
+    QCOMPARE(highlighted(), 0);
+    QCOMPARE(e.panes().SelLength(Panes::Unwrapped), 81);  // still selected, only not shown
 }
 
 QTEST_MAIN(TestEditor)
