@@ -16,7 +16,7 @@ QList<BenchRow> BenchSearch(const QString &label, const QString &base)
     const QString frequent = QStringLiteral("loop"), replacement = QStringLiteral("iteration");
     const qsizetype hits = text.count(frequent, Qt::CaseInsensitive);
 
-    double oursFind = 0, oursReplaceAll = 0;
+    double oursFind = 0, oursFirstFind = 0, oursReplaceAll = 0;
     {
         TestWindow ours;
         ours.w().LoadText(text);
@@ -24,6 +24,16 @@ QList<BenchRow> BenchSearch(const QString &label, const QString &base)
         auto &c = ours.w().controls();
         c.txtfindwhat->setText(needle.toLower());
         oursFind = MedianMs(5, [&] { ours.w().search().find_Click(); }, [&] { ours.w().state().SearchPos = 0; });
+        // The first Find after an edit also copies the text out of the document.
+        Panes &panes = ours.w().panes();
+        oursFirstFind = MedianMs(5, [&] { ours.w().search().find_Click(); }, [&] {
+            ours.w().state().SearchPos = 0;
+            panes.SetSelStart(Panes::Unwrapped, 0);
+            panes.SetSelText(Panes::Unwrapped, QStringLiteral("x"));
+            panes.SetSelStart(Panes::Unwrapped, 0);
+            panes.SetSelLength(Panes::Unwrapped, 1);
+            panes.SetSelText(Panes::Unwrapped, QString());
+        });
         c.txtfindwhat->setText(frequent);
         c.txtreplacewith->setText(replacement);
         oursReplaceAll = MedianMs(1, [&] { ours.w().search().cmdreplaceall_Click(); Idle(); });
@@ -37,5 +47,6 @@ QList<BenchRow> BenchSearch(const QString &label, const QString &base)
     auto bare = BareEditor(text);
     const double bareSet = MedianMs(1, [&] { bare->setPlainText(result); Idle(); });
     return {BenchRow{QStringLiteral("find_near_end_%1").arg(label), oursFind, bareFind, 1.5},
+            BenchRow{QStringLiteral("find_first_after_edit_%1").arg(label), oursFirstFind, bareFind, 1.5},
             BenchRow{QStringLiteral("replace_all_%1_hits_%2").arg(hits).arg(label), oursReplaceAll, bareSet, 1.3}};
 }

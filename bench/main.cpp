@@ -1,6 +1,7 @@
 // Measures the editor against a bare QPlainTextEdit doing the same work.
 //   tagquill_bench            every measurement
 //   tagquill_bench --quick    the 1 MB document only
+//   tagquill_bench --only G   one group: startup, editing, undo, search or files
 #include <QApplication>
 #include <QProcess>
 #include <cstdio>
@@ -38,21 +39,31 @@ int main(int argc, char *argv[])
         return 0;
     }
     const bool quick = args.contains(QStringLiteral("--quick"));
+    const qsizetype onlyAt = args.indexOf(QStringLiteral("--only"));
+    const QString only = onlyAt > 0 && onlyAt + 1 < args.size() ? args[onlyAt + 1] : QString();
+    auto wanted = [&](const char *group) { return only.isEmpty() || only == QLatin1String(group); };
     const QStringList labels = quick ? QStringList{"1MB"} : QStringList{"1MB", "10MB", "50MB", "line5MB"};
 
-    QList<BenchRow> rows = BenchStartup();
+    QList<BenchRow> rows;
+    if (wanted("startup"))
+        rows += BenchStartup();
     for (const QString &label : labels) {
         std::fprintf(stderr, "measuring %s...\n", qPrintable(label));
+        const bool large = label == QLatin1String("50MB") || quick;
+        if (!only.isEmpty() && !large && only != QLatin1String("editing"))
+            continue;
         const QString document = DocumentFor(label);
-        rows += BenchEditing(label, document);
-        if (label == QLatin1String("50MB") || quick)
+        if (wanted("editing"))
+            rows += BenchEditing(label, document);
+        if (large && wanted("undo"))
             rows += BenchPasteUndo(label, document);
-        if (label == QLatin1String("50MB") || quick) {
+        if (large && wanted("search"))
             rows += BenchSearch(label, document);
+        if (large && wanted("files"))
             rows += BenchOpenSave(label, document);
-        }
-        rows << BenchRow{QStringLiteral("rss_%1").arg(label), ChildResident(QStringLiteral("ours"), label),
-                         ChildResident(QStringLiteral("bare"), label), 1.25, QStringLiteral("MiB")};
+        if (wanted("editing"))
+            rows << BenchRow{QStringLiteral("rss_%1").arg(label), ChildResident(QStringLiteral("ours"), label),
+                             ChildResident(QStringLiteral("bare"), label), 1.25, QStringLiteral("MiB")};
     }
     PrintRows(rows);
     return 0;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 
 #include "search/Search.h"
 #include "support/FocusedEditor.h"
@@ -45,6 +46,7 @@ private slots:
     void emptyBoxAndF3BeforeAnyFind();
     void focusAndReplaceButtons();
     void hitFarBeyond16Bits();
+    void caseBlindSearchMatchesQt();
     void replaceWorksOnWholeDocument();
     void replaceCases_data();
     void replaceCases();
@@ -182,6 +184,28 @@ void TestSearch::hitFarBeyond16Bits()
     QCOMPARE(s.Pos(), 40002);
     QCOMPARE(s.SelStart(), 40001);
     QCOMPARE(s.Selected(), QStringLiteral("needle"));
+}
+
+void TestSearch::caseBlindSearchMatchesQt()
+{
+    // The stored text holds paragraph separators between lines: random texts
+    // over letters that fold to one another (the Kelvin sign to k, the long s
+    // to s), accents and line breaks give the same hits as Qt's own search.
+    const QString alphabet = QStringLiteral("aAkKsS\u212A\u017F\u00E9\u00C9x \n");
+    const QStringList terms = {"k", "Ks", "sk", "AK", "a k", "\u00E9k", "KS\u00C9", "xx", "s\nk"};
+    Strip s{QString()};
+    QRandomGenerator random(7);
+    for (int round = 0; round < 300; ++round) {
+        QString text;
+        for (int i = random.bounded(1, 60); i > 0; --i)
+            text += alphabet[random.bounded(int(alphabet.size()))];
+        s.w().LoadText(text);
+        for (const QString &term : terms) {
+            const qsizetype from = random.bounded(int(text.size()) + 1);
+            QCOMPARE(s.panes().IndexOf(term, from, Qt::CaseInsensitive), text.indexOf(term, from, Qt::CaseInsensitive));
+            QCOMPARE(s.panes().IndexOf(term, from, Qt::CaseSensitive), text.indexOf(term, from, Qt::CaseSensitive));
+        }
+    }
 }
 
 void TestSearch::replaceWorksOnWholeDocument()
