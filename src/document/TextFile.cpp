@@ -12,9 +12,11 @@ ReadResult ReadTextFile(const QString &path)
     ReadResult result;
     const QFileInfo info(path);
     QFile file(path);
-    if (info.isDir()) {
+    if (info.exists() && !info.isFile()) {
+        // A folder, a pipe or a device: not a document, and a pipe would
+        // block the program waiting for a writer.
         result.failure = ReadFailure::Other;
-        result.error = QStringLiteral("It is a folder.");
+        result.error = QStringLiteral("It is not a regular file.");
         return result;
     }
     if (!file.open(QIODevice::ReadOnly)) {

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "document/DocumentFiles.h"
@@ -240,6 +241,7 @@ void TestDocumentFiles::openFailures_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("missing") << "missing";
     QTest::newRow("folder") << "folder";
+    QTest::newRow("named pipe") << "fifo";
     QTest::newRow("too large") << "large";
 }
 
@@ -252,6 +254,8 @@ void TestDocumentFiles::openFailures()
     QString path = d.Path(QStringLiteral("chosen.cfm"));
     if (kind == QLatin1String("folder")) {
         QDir().mkpath(path);
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (kind == QLatin1String("large")) {
         QFile big(path);
         QVERIFY(big.open(QIODevice::WriteOnly));
