@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <functional>
 
 #include "about/AboutTagquill.h"
 #include "app/Definitions.h"
@@ -171,25 +172,32 @@ void Tagquill::WireEvents()
     QMenu *edit = menu(QStringLiteral("mnuedit"));
     connect(edit, &QMenu::aboutToShow, this, [this] { edit_->mnuedit_Click(); });
     connect(edit, &QMenu::aboutToHide, this, [this] { edit_->ReleaseMenuStates(); });
-    const QList<std::pair<const char *, void (EditCommands::*)()>> editItems = {
-        {"cmdcut", &EditCommands::cmdcut_Click},         {"cmdcopy", &EditCommands::cmdcopy_Click},
-        {"cmdpaste", &EditCommands::cmdpaste_Click},     {"cmddelete", &EditCommands::cmddelete_Click},
-        {"cmselectall", &EditCommands::cmselectall_Click}, {"cmdtimedate", &EditCommands::cmdtimedate_Click},
+
+    // Every menu command, with the handler its item runs.
+    const QList<std::pair<const char *, std::function<void()>>> commands = {
+        {"cmdnew", [this] { documents_->cmdnew_Click(); }},
+        {"cmdopen", [this] { documents_->cmdopen_Click(); }},
+        {"cmdsave", [this] { documents_->cmdsave_Click(); }},
+        {"cmdsaveas", [this] { documents_->cmdsaveas_Click(); }},
+        {"cmdexit", [this] { cmdexit_Click(); }},
+        {"cmdundo", [this] { undoRedo_->cmdundo_Click(); }},
+        {"cmdredo", [this] { undoRedo_->cmdredo_Click(); }},
+        {"cmdcut", [this] { edit_->cmdcut_Click(); }},
+        {"cmdcopy", [this] { edit_->cmdcopy_Click(); }},
+        {"cmdpaste", [this] { edit_->cmdpaste_Click(); }},
+        {"cmddelete", [this] { edit_->cmddelete_Click(); }},
+        {"cmselectall", [this] { edit_->cmselectall_Click(); }},
+        {"cmdtimedate", [this] { edit_->cmdtimedate_Click(); }},
+        {"cmdwordwrap", [this] { wordWrap_->cmdwordwrap_Click(); }},
+        {"cmdfind", [this] { search_->cmdfind_Click(); }},
+        {"cmdfindnext", [this] { search_->cmdfindnext_Click(); }},
+        {"cmdabouttagquill", [this] { cmdabouttagquill_Click(); }},
     };
-    for (const auto &[name, handler] : editItems)
-        connect(action(QString::fromLatin1(name)), &QAction::triggered, this, [this, handler = handler] {
-            (edit_.get()->*handler)();
-        });
-    connect(action(QStringLiteral("cmdnew")), &QAction::triggered, this, [this] { documents_->cmdnew_Click(); });
-    connect(action(QStringLiteral("cmdopen")), &QAction::triggered, this, [this] { documents_->cmdopen_Click(); });
-    connect(action(QStringLiteral("cmdsave")), &QAction::triggered, this, [this] { documents_->cmdsave_Click(); });
-    connect(action(QStringLiteral("cmdsaveas")), &QAction::triggered, this, [this] { documents_->cmdsaveas_Click(); });
+    for (const auto &[name, handler] : commands)
+        connect(action(QString::fromLatin1(name)), &QAction::triggered, this, handler);
     connect(c_.find, &QPushButton::clicked, this, [this] { search_->find_Click(); });
-    connect(action(QStringLiteral("cmdfind")), &QAction::triggered, this, [this] { search_->cmdfind_Click(); });
-    connect(action(QStringLiteral("cmdfindnext")), &QAction::triggered, this, [this] { search_->cmdfindnext_Click(); });
     connect(c_.cmdreplace, &QPushButton::clicked, this, [this] { search_->cmdreplace_Click(); });
     connect(c_.cmdreplaceall, &QPushButton::clicked, this, [this] { search_->cmdreplaceall_Click(); });
-    connect(action(QStringLiteral("cmdundo")), &QAction::triggered, this, [this] { undoRedo_->cmdundo_Click(); });
 
     // The sample library: every category from its one table row.
     for (const SampleCategory &row : SampleCategories()) {
@@ -204,17 +212,10 @@ void Tagquill::WireEvents()
                     [this, &row](qsizetype i) { library_->FilesInCategory_Click(row, i); });
     }
     connect(menu(QStringLiteral("mnuManuals")), &QMenu::aboutToShow, this, [this] { library_->mnuManuals_Click(); });
-    connect(action(QStringLiteral("cmdredo")), &QAction::triggered, this, [this] { undoRedo_->cmdredo_Click(); });
+
     // Mouse moves over the unwrapped pane refresh the read-out, buttons held or not.
     c_.txteditor->viewport()->setMouseTracking(true);
     c_.txteditor->viewport()->installEventFilter(this);
-
-    connect(action(QStringLiteral("cmdwordwrap")), &QAction::triggered, this, [this] {
-        wordWrap_->cmdwordwrap_Click();
-    });
-    connect(action(QStringLiteral("cmdexit")), &QAction::triggered, this, &Tagquill::cmdexit_Click);
-    connect(action(QStringLiteral("cmdabouttagquill")), &QAction::triggered, this,
-            &Tagquill::cmdabouttagquill_Click);
 }
 
 void Tagquill::ShowEditMenuAt(QWidget *box, const QPoint &pos)
