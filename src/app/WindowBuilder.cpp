@@ -93,6 +93,11 @@ QHash<QString, QWidget *> BuildControls(QWidget *client, std::span<const Control
             if (d.wraps)
                 label->setFixedWidth(Twips::ToPx(d.width));
             label->adjustSize();
+            // A caption wider than its designed room grows to the left, never
+            // into the control it names on its right.
+            const int room = Twips::ToPx(d.left + d.width);
+            if (!d.wraps && label->x() + label->width() > room)
+                label->move(qMax(0, room - label->width()), label->y());
         }
         if (d.tabIndex < 0 || d.kind == ControlKind::Label || d.kind == ControlKind::Frame || d.kind == ControlKind::Line)
             w->setFocusPolicy(Qt::NoFocus);

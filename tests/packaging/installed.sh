@@ -46,7 +46,10 @@ DEB=$(ls "$BUILD"/package/*.deb 2>/dev/null | head -1)
 rm -rf "$OUT/deb"
 dpkg -x "$DEB" "$OUT/deb" || fail "dpkg -x"
 check_layout "$OUT/deb/usr"
-dpkg-deb -f "$DEB" Depends | grep -q libqt6widgets6 || fail "the .deb does not depend on the Qt libraries"
+DEPENDS=$(dpkg-deb -f "$DEB" Depends)
+for p in libqt6widgets6 fonts-liberation2 fonts-dejavu-core; do
+    echo "$DEPENDS" | grep -qw "$p" || fail "the .deb does not depend on $p: $DEPENDS"
+done
 note "ok: .deb layout"
 
 # Started through its symlink, the program lists every library folder (a

@@ -1,0 +1,132 @@
+// How the two windows look on a desktop: the faces standing in for the
+// Windows fonts, and every caption fitting its control in the font it got.
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include "about/AboutTagquill.h"
+#include "app/Fonts.h"
+#include "support/FocusedEditor.h"
+
+namespace {
+QString Describe(const QWidget *w, const QString &text)
+{
+    return QStringLiteral("%1 \"%2\"").arg(w->objectName(), text.section(QLatin1Char('\n'), 0, 0));
+}
+
+// Where the caption of a control goes short of room, if it does.
+QStringList CaptionFaults(QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        const QFontMetrics fm(w->font());
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (label->wordWrap()) {  // grows downwards: all its lines must show
+                if (label->heightForWidth(label->width()) > label->contentsRect().height())
+                    faults << Describe(w, label->text()) + QStringLiteral(" is cut at the bottom");
+            } else {
+                for (const QString &line : label->text().split(QLatin1Char('\n')))
+                    if (fm.horizontalAdvance(line) > label->contentsRect().width())
+                        faults << Describe(w, line) + QStringLiteral(": %1 px of text in %2 px")
+                                                           .arg(fm.horizontalAdvance(line))
+                                                           .arg(label->contentsRect().width());
+            }
+        } else if (auto *check = qobject_cast<QCheckBox *>(w)) {
+            // The text goes beside the indicator, where the style draws it.
+            QStyleOptionButton option;
+            option.initFrom(check);
+            option.text = check->text();
+            const int room = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).width();
+            const int text = fm.size(Qt::TextShowMnemonic, check->text()).width();
+            if (text > room)
+                faults << Describe(w, check->text()) + QStringLiteral(": %1 px of text in %2 px").arg(text).arg(room);
+        } else if (auto *button = qobject_cast<QPushButton *>(w)) {
+            // The text is drawn inside the button's bevel.
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            if (button->autoDefault())
+                option.features |= QStyleOptionButton::AutoDefaultButton;
+            const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+            const int text = fm.size(Qt::TextShowMnemonic, button->text()).width();
+            if (text > room)
+                faults << Describe(w, button->text()) + QStringLiteral(": %1 px of text in %2 px").arg(text).arg(room);
+        } else {
+            continue;
+        }
+        // Nor may a caption run under its neighbours.
+        for (QWidget *other : w->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (other != w && other->isVisibleTo(window) && w->geometry().intersects(other->geometry()))
+                faults << Describe(w, w->property("text").toString()) + QStringLiteral(" runs under ") +
+                              other->objectName();
+    }
+    return faults;
+}
+}  // namespace
+
+class TestLooks : public QObject {
+    Q_OBJECT
+private slots:
+    void facesFromDeclaredPackages_data();
+    void facesFromDeclaredPackages();
+    void captionsFitTheirControls();
+};
+
+void TestLooks::facesFromDeclaredPackages_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("fixedPitch");
+    QTest::addColumn<int>("minWeight");
+    QTest::newRow("Arial") << "Arial" << "Liberation Sans" << false << int(QFont::Normal);
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans" << false << int(QFont::Normal);
+    QTest::newRow("Arial Black") << "Arial Black" << "Liberation Sans" << false << int(QFont::Bold);
+    QTest::newRow("Fixedsys") << "Fixedsys" << "DejaVu Sans Mono" << true << int(QFont::Normal);
+}
+
+void TestLooks::facesFromDeclaredPackages()
+{
+    QFETCH(QString, face);
+    QFETCH(QString, family);
+    QFETCH(bool, fixedPitch);
+    QFETCH(int, minWeight);
+    if (QFontDatabase::families().contains(face))
+        QSKIP("the named face itself is installed here");
+    const QFont font = ResolveFont(face, 9);
+    const QFontInfo used(font);
+    QCOMPARE(used.family(), family);
+    QCOMPARE(used.fixedPitch(), fixedPitch);
+    QVERIFY(used.weight() >= minWeight);
+    QVERIFY(!used.italic());
+    const QFontMetrics fm(font);
+    QCOMPARE(fm.horizontalAdvance(QLatin1Char('i')) == fm.horizontalAdvance(QLatin1Char('W')), fixedPitch);
+}
+
+void TestLooks::captionsFitTheirControls()
+{
+    FocusedEditor e;
+    // The read-out at its widest: line and column of five digits.
+    const QString line(99998, QLatin1Char('x'));
+    e.w().LoadText(QString(99998, QLatin1Char('\n')) + line);
+    e.panes().SetSelStart(Panes::Unwrapped, e.panes().Length());
+    QTest::mouseMove(e.pane(Panes::Unwrapped)->viewport(), QPoint(10, 10));
+    QCOMPARE(e.w().controls().lblRow->text(), QStringLiteral("Line: 99999"));
+    QCOMPARE(e.w().controls().lblCol->text(), QStringLiteral("Col: 99999"));
+
+    AboutTagquill about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+
+    const QStringList faults = CaptionFaults(&e.w()) + CaptionFaults(&about);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestLooks)
+#include "tst_looks.moc"
