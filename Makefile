@@ -4,10 +4,11 @@ JOBS    ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX  ?= /usr/local
 
 # Every Debian package that building, running and testing need.
-# The fonts are what the program itself uses at run time (the .deb depends on them too).
+# The fonts and xdg-utils are what the program itself uses at run time (the .deb
+# depends on them too).
 PACKAGES = gcc g++ make cmake qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev \
            xvfb xauth xdotool x11-utils imagemagick \
-           fonts-dejavu-core fonts-liberation2 \
+           fonts-dejavu-core fonts-liberation2 xdg-utils \
            desktop-file-utils appstream dpkg-dev file
 
 .PHONY: all deps configure build run test bench install package clean

@@ -47,7 +47,7 @@ rm -rf "$OUT/deb"
 dpkg -x "$DEB" "$OUT/deb" || fail "dpkg -x"
 check_layout "$OUT/deb/usr"
 DEPENDS=$(dpkg-deb -f "$DEB" Depends)
-for p in libqt6widgets6 fonts-liberation2 fonts-dejavu-core; do
+for p in libqt6widgets6 fonts-liberation2 fonts-dejavu-core xdg-utils; do
     echo "$DEPENDS" | grep -qw "$p" || fail "the .deb does not depend on $p: $DEPENDS"
 done
 note "ok: .deb layout"
