@@ -147,13 +147,13 @@ void Tagquill::WireEvents()
 {
     // A button whose access key is also a menu's (Alt+F: "&Find" and "&File",
     // Alt+A: "Replace &All" and "&About") would make the key ambiguous and
-    // do nothing; the menu bar keeps it.
+    // do nothing; the menu bar keeps it, and the button underlines nothing.
     QList<QKeySequence> menuKeys;
     for (QAction *top : menuBar()->actions())
         menuKeys << QKeySequence::mnemonic(top->text());
     for (QPushButton *button : c_.Frame1->findChildren<QPushButton *>())
         if (menuKeys.contains(QKeySequence::mnemonic(button->text())))
-            button->setShortcut(QKeySequence());
+            button->setText(WithoutAccessKey(button->text()));
 
     for (QWidget *w : {static_cast<QWidget *>(c_.txteditor), static_cast<QWidget *>(c_.txteditor2),
                        static_cast<QWidget *>(c_.txtfindwhat), static_cast<QWidget *>(c_.txtreplacewith)}) {

@@ -108,6 +108,18 @@ QHash<QString, QWidget *> BuildControls(QWidget *client, std::span<const Control
     return built;
 }
 
+QString WithoutAccessKey(const QString &caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;  // the marked letter, or the second of "&&"
+        shown += caption[i];
+    }
+    return shown;
+}
+
 void ApplyTabOrder(const QHash<QString, QWidget *> &controls, std::span<const ControlDef> defs)
 {
     std::vector<const ControlDef *> ordered;

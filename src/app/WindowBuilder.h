@@ -12,5 +12,8 @@ class QWidget;
 // returns them by name. String slots and never-visible components get no widget.
 QHash<QString, QWidget *> BuildControls(QWidget *client, std::span<const ControlDef> defs, const FontDef &windowFont);
 
+// A caption as shown without an access key: "&Find" becomes "Find", "&&" one "&".
+QString WithoutAccessKey(const QString &caption);
+
 // Applies the tab order of a definition table to the controls built from it.
 void ApplyTabOrder(const QHash<QString, QWidget *> &controls, std::span<const ControlDef> defs);

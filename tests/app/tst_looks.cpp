@@ -1,5 +1,6 @@
 // How the two windows look on a desktop: the faces standing in for the
-// Windows fonts, and every caption fitting its control in the font it got.
+// Windows fonts, every caption fitting its control in the font it got, and
+// access keys underlined only where they work.
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QLabel>
@@ -11,6 +12,7 @@
 
 #include "about/AboutTagquill.h"
 #include "app/Fonts.h"
+#include "app/WindowBuilder.h"
 #include "support/FocusedEditor.h"
 
 namespace {
@@ -77,6 +79,10 @@ private slots:
     void facesFromDeclaredPackages_data();
     void facesFromDeclaredPackages();
     void captionsFitTheirControls();
+    void buttonsUnderlineOnlyTheirAccessKeys_data();
+    void buttonsUnderlineOnlyTheirAccessKeys();
+    void captionWithoutAccessKey_data();
+    void captionWithoutAccessKey();
 };
 
 void TestLooks::facesFromDeclaredPackages_data()
@@ -126,6 +132,46 @@ void TestLooks::captionsFitTheirControls()
 
     const QStringList faults = CaptionFaults(&e.w()) + CaptionFaults(&about);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestLooks::buttonsUnderlineOnlyTheirAccessKeys_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("text");  // an '&' is drawn as an underline under the next letter
+    QTest::addColumn<QKeySequence>("key");
+    // Alt+F and Alt+A belong to the menu bar's "&File" and "&About".
+    QTest::newRow("find") << "find" << "Find" << QKeySequence();
+    QTest::newRow("cmdreplaceall") << "cmdreplaceall" << "Replace All" << QKeySequence();
+    QTest::newRow("cmdreplace") << "cmdreplace" << "&Replace" << QKeySequence(Qt::ALT | Qt::Key_R);
+}
+
+void TestLooks::buttonsUnderlineOnlyTheirAccessKeys()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, text);
+    QFETCH(QKeySequence, key);
+    TestWindow t;
+    auto *b = qobject_cast<QPushButton *>(t.w().controls().byName.value(button));
+    QVERIFY(b);
+    QCOMPARE(b->text(), text);
+    QCOMPARE(b->shortcut(), key);
+}
+
+void TestLooks::captionWithoutAccessKey_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("first letter") << "&Find" << "Find";
+    QTest::newRow("inside") << "Replace &All" << "Replace All";
+    QTest::newRow("a literal ampersand") << "A && B" << "A & B";
+    QTest::newRow("an ampersand at the end") << "Tail&" << "Tail&";
+    QTest::newRow("none") << "Close" << "Close";
+}
+
+void TestLooks::captionWithoutAccessKey()
+{
+    QFETCH(QString, caption);
+    QTEST(WithoutAccessKey(caption), "shown");
 }
 
 QTEST_MAIN(TestLooks)
