@@ -1,5 +1,6 @@
 #include "library/SampleLibrary.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
@@ -14,13 +15,18 @@
 #include "library/SampleCategories.h"
 
 namespace {
-const QString kCriticalError = QStringLiteral(
-    "Your copy of Tagquill may have been corrupted.\r"
-    "You are missing subdirectories containing example files!\r"
-    "Make sure Tagquill.exe is started from a location\r"
-    "that containes the subdirectories Code, Functions, Tags\r"
-    "and Documentation or download a fresh copy.");
+// Names the program file the user really started: "tagquill" here,
+// "Tagquill.exe" on Windows.
+QString CriticalErrorText()
+{
+    return QStringLiteral("Your copy of Tagquill may have been corrupted.\r"
+                          "You are missing subdirectories containing example files!\r"
+                          "Make sure %1 is started from a location\r"
+                          "that containes the subdirectories Code, Functions, Tags\r"
+                          "and Documentation or download a fresh copy.")
+        .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
+}  // namespace
 
 QString SampleLibrary::LibraryPath(const QString &relative) const
 {
@@ -36,7 +42,7 @@ void SampleLibrary::AddFiles(QString FolderName, QListWidget *insList)
     if (!folder.isDir()) {
         // Path not found: the installation is damaged. At start-up nothing can
         // be lost yet and the program ends; later it keeps the user's work.
-        w_.host().MessageBox(kCriticalError, MsgStyle::Critical, QStringLiteral("Critical Error"));
+        w_.host().MessageBox(CriticalErrorText(), MsgStyle::Critical, QStringLiteral("Critical Error"));
         if (!started_)
             w_.host().EndProgram();
         return;

@@ -346,7 +346,7 @@ void TestApp::missingFolderEndsBeforeShow()
     QCOMPARE(t.host.boxes[0].prompt,
              QStringLiteral("Your copy of Tagquill may have been corrupted.\r"
                             "You are missing subdirectories containing example files!\r"
-                            "Make sure Tagquill.exe is started from a location\r"
+                            "Make sure tst_app is started from a location\r"
                             "that containes the subdirectories Code, Functions, Tags\r"
                             "and Documentation or download a fresh copy."));
     QVERIFY(!t.w().isVisible());

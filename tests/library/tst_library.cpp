@@ -11,10 +11,11 @@
 #include "support/FocusedEditor.h"
 
 namespace {
+// It names the running program's own file: here, this suite's.
 const QString kCritical = QStringLiteral(
     "Your copy of Tagquill may have been corrupted.\r"
     "You are missing subdirectories containing example files!\r"
-    "Make sure Tagquill.exe is started from a location\r"
+    "Make sure tst_library is started from a location\r"
     "that containes the subdirectories Code, Functions, Tags\r"
     "and Documentation or download a fresh copy.");
 
