@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStyle>
 #include <QUrl>
 #include <QWidget>
 
@@ -21,6 +24,24 @@ QString QtFilterFromPairs(const QString &pairs)
 }
 
 QtHost::QtHost(QWidget *dialogParent) : parent_(dialogParent) {}
+
+namespace {
+// A window manager draws the title in its own, often bold, font beside the
+// window's icon and three buttons; Qt's own allowance is narrower, and "Search
+// Result" showed as "Sear...sult". A spacer across the box keeps it wide enough.
+void MakeRoomForTitle(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const int button = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + 5 * button;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+}  // namespace
 
 int QtHost::MessageBox(const QString &prompt, int style, const QString &title)
 {
@@ -49,6 +70,7 @@ int QtHost::MessageBox(const QString &prompt, int style, const QString &title)
         box.setEscapeButton(QMessageBox::Ok);
         break;
     }
+    MakeRoomForTitle(box);
     switch (box.exec()) {
     case QMessageBox::Yes: return MsgAnswer::Yes;
     case QMessageBox::No: return MsgAnswer::No;

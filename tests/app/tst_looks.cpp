@@ -1,17 +1,22 @@
 // How the two windows look on a desktop: the faces standing in for the
 // Windows fonts, every caption fitting its control in the font it got, and
-// access keys underlined only where they work.
+// access keys underlined only where they work, and message boxes wide enough
+// for their title.
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
 
 #include "about/AboutTagquill.h"
 #include "app/Fonts.h"
+#include "app/QtHost.h"
 #include "app/WindowBuilder.h"
 #include "support/FocusedEditor.h"
 
@@ -83,6 +88,8 @@ private slots:
     void buttonsUnderlineOnlyTheirAccessKeys();
     void captionWithoutAccessKey_data();
     void captionWithoutAccessKey();
+    void messageBoxesShowTheirWholeTitle_data();
+    void messageBoxesShowTheirWholeTitle();
 };
 
 void TestLooks::facesFromDeclaredPackages_data()
@@ -172,6 +179,44 @@ void TestLooks::captionWithoutAccessKey()
 {
     QFETCH(QString, caption);
     QTEST(WithoutAccessKey(caption), "shown");
+}
+
+void TestLooks::messageBoxesShowTheirWholeTitle_data()
+{
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Search Result") << "String Not Found" << 16 << "Search Result";
+    QTest::newRow("File Save Notice") << "Save this file before you exit?" << 67 << "File Save Notice";
+    QTest::newRow("no title") << "Done" << 0 << "";
+    QTest::newRow("a long title") << "x" << 0 << "Unkown error while saving file, and more words in its title";
+}
+
+void TestLooks::messageBoxesShowTheirWholeTitle()
+{
+    QFETCH(QString, prompt);
+    QFETCH(int, style);
+    QFETCH(QString, title);
+    QtHost host;
+    int width = 0;
+    QString shownTitle;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        width = box->width();
+        shownTitle = box->windowTitle();
+        box->buttons().constFirst()->click();
+    });
+    host.MessageBox(prompt, style, title);
+    QCOMPARE(shownTitle, title.isEmpty() ? QStringLiteral("Tagquill") : title);
+    // A window manager's title bar: the title in a bold face, beside the
+    // window's icon and three buttons about as wide as the bar is high.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const int bar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    QVERIFY2(width >= QFontMetrics(font).horizontalAdvance(shownTitle) + 4 * bar,
+             qPrintable(QStringLiteral("%1 px wide").arg(width)));
 }
 
 QTEST_MAIN(TestLooks)
