@@ -13,7 +13,10 @@ AboutTagquill::AboutTagquill(QWidget *parent)
 {
     const WindowDef &def = AboutWindowDef::Window();
     setObjectName(QStringLiteral("AboutTagquill"));
-    setWindowTitle(QString::fromUtf8(def.title));
+    // An empty title shows the program's name, as an untitled box does: the
+    // desktop's title bar and window list name the window, splash or About.
+    const QString title = QString::fromUtf8(def.title);
+    setWindowTitle(title.isEmpty() ? QStringLiteral("Tagquill") : title);
     // Closing unloads the window; the next opening builds it and loads it again.
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Twips::ToPx(def.clientWidth), Twips::ToPx(def.clientHeight));

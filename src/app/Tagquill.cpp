@@ -44,7 +44,8 @@ Tagquill::Tagquill(Host &host, QWidget *parent) : QMainWindow(parent), host_(hos
     // Sizable, with a minimize box and no maximize box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/tagquill/tagquill-32.png")));
+    // Every window of the program carries its icon: the splash, About, boxes and dialogs.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tagquill/tagquill-32.png")));
 
     BuildControls();
     BuildMenus();

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "about/AboutTagquill.h"
+#include "app/Definitions.h"
 #include "app/Twips.h"
 #include "support/TestWindow.h"
 
@@ -14,7 +15,7 @@ class TestAbout : public QObject {
     Q_OBJECT
 private slots:
     void descriptionByteForByte();
-    void fixedGreyUntitled();
+    void fixedGreyWithTheProgramsTitleAndIcon();
     void splashHidesCloseButtonUntilFirstListing();
     void aboutIsModalAndUnloadsOnClose_data();
     void aboutIsModalAndUnloadsOnClose();
@@ -41,12 +42,16 @@ void TestAbout::descriptionByteForByte()
     QCOMPARE(about.AboutDetails()->text().count(QLatin1Char('\n')), 9);
 }
 
-void TestAbout::fixedGreyUntitled()
+void TestAbout::fixedGreyWithTheProgramsTitleAndIcon()
 {
-    AboutTagquill about;
+    TestWindow t;
+    AboutTagquill &about = *t.w().LoadAbout();
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    QCOMPARE(about.windowTitle(), QString());
+    // The definition's empty title shows as the program's name, as an untitled box does.
+    QCOMPARE(QString::fromUtf8(AboutWindowDef::Window().title), QString());
+    QCOMPARE(about.windowTitle(), QStringLiteral("Tagquill"));
+    QVERIFY(about.windowIcon().availableSizes().contains(QSize(32, 32)));
     QCOMPARE(about.size(), QSize(Twips::ToPx(8430), Twips::ToPx(3795)));
     QCOMPARE(about.minimumSize(), about.maximumSize());
     QCOMPARE(about.palette().color(QPalette::Window), QColor(192, 192, 192));
