@@ -21,6 +21,7 @@
 #include "app/Definitions.h"
 #include "app/Host.h"
 #include "app/MenuItemArray.h"
+#include "app/OuterSize.h"
 #include "app/Twips.h"
 #include "app/WindowBuilder.h"
 #include "document/DocumentFiles.h"
@@ -290,6 +291,8 @@ void Tagquill::Form_Load()
     c_.Frame1->setGeometry(Twips::ToPx(25), Twips::ToPx(7500), Twips::ToPx(W - 200), c_.Frame1->height());
     if (QScreen *screen = this->screen())  // opens centred, at the size it opens with
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    // Where the frame is known only once shown (X11), the outer size comes then.
+    new OuterSizeOnceFramed(this, QSize(Twips::ToPx(W), Twips::ToPx(H)));
 
     // 6
     state_.WordWrapOn = false;

@@ -1,7 +1,7 @@
 // How the two windows look on a desktop: the faces standing in for the
 // Windows fonts, every caption fitting its control in the font it got, and
-// access keys underlined only where they work, and message boxes wide enough
-// for their title.
+// access keys underlined only where they work, message boxes wide enough for
+// their title, and the window's outer size once it is framed.
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -16,6 +16,7 @@
 
 #include "about/AboutTagquill.h"
 #include "app/Fonts.h"
+#include "app/OuterSize.h"
 #include "app/QtHost.h"
 #include "app/WindowBuilder.h"
 #include "support/FocusedEditor.h"
@@ -90,6 +91,8 @@ private slots:
     void captionWithoutAccessKey();
     void messageBoxesShowTheirWholeTitle_data();
     void messageBoxesShowTheirWholeTitle();
+    void outerSizeOnceFramed_data();
+    void outerSizeOnceFramed();
 };
 
 void TestLooks::facesFromDeclaredPackages_data()
@@ -217,6 +220,29 @@ void TestLooks::messageBoxesShowTheirWholeTitle()
     const int bar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
     QVERIFY2(width >= QFontMetrics(font).horizontalAdvance(shownTitle) + 4 * bar,
              qPrintable(QStringLiteral("%1 px wide").arg(width)));
+}
+
+void TestLooks::outerSizeOnceFramed_data()
+{
+    QTest::addColumn<bool>("framed");
+    QTest::newRow("framed") << true;
+    QTest::newRow("no frame") << false;
+}
+
+void TestLooks::outerSizeOnceFramed()
+{
+    QFETCH(bool, framed);
+    QWidget window(nullptr, framed ? Qt::Window : Qt::Window | Qt::FramelessWindowHint);
+    window.resize(300, 200);  // as X11 does before the frame is known: the client's size
+    window.move(40, 30);
+    new OuterSizeOnceFramed(&window, QSize(300, 200));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.frameGeometry() != window.geometry(), framed);
+    // Framed: frame and client together take the size, where the window was put.
+    // Without a frame the window keeps its size.
+    QTRY_COMPARE(window.frameGeometry(), QRect(40, 30, 300, 200));
+    QCOMPARE(window.geometry().size() == QSize(300, 200), !framed);
 }
 
 QTEST_MAIN(TestLooks)

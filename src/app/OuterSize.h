@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QSize>
+
+class QWidget;
+
+// Gives a top-level window its outer size, frame included, once a window
+// manager has framed it. Before the first show X11 cannot tell the frame, so a
+// size set then is the client area's; once the frame is known
+// (_NET_FRAME_EXTENTS) the window is sized again so that frame and client
+// together take `outer`. Without a window manager no frame comes, and the
+// window keeps its size.
+class OuterSizeOnceFramed : public QObject {
+public:
+    OuterSizeOnceFramed(QWidget *window, QSize outer);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fit();
+
+    QWidget *window_;
+    QSize outer_;
+    QPoint topLeft_;
+};
