@@ -5,9 +5,9 @@ PREFIX  ?= /usr/local
 
 # Every Debian package that building, running and testing need.
 # The fonts and xdg-utils are what the program itself uses at run time (the .deb
-# depends on them too).
+# depends on them too); openbox is the window manager of the end-to-end run.
 PACKAGES = gcc g++ make cmake qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev \
-           xvfb xauth xdotool x11-utils imagemagick \
+           xvfb xauth xdotool x11-utils imagemagick openbox \
            fonts-dejavu-core fonts-liberation2 xdg-utils \
            desktop-file-utils appstream dpkg-dev file
 

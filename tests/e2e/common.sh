@@ -13,8 +13,10 @@ rm -f "$DISPFILE"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$DISPFILE" >>"$LOG" 2>&1 &
 XVFB=$!
 APP=""
+WM=""
 cleanup() {
     [ -n "$APP" ] && kill "$APP" 2>/dev/null
+    [ -n "$WM" ] && kill "$WM" 2>/dev/null
     kill "$XVFB" 2>/dev/null
     wait 2>/dev/null
 }
@@ -25,6 +27,25 @@ export QT_QPA_PLATFORM=xcb
 unset QT_QPA_PLATFORMTHEME
 for i in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+
+# A small window manager frames the windows, as on a desktop; stop_wm leaves
+# the bare display. It is ready once it names itself on the root window.
+start_wm() {
+    openbox --sm-disable >>"$LOG" 2>&1 &
+    WM=$!
+    for i in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "the window manager did not start"
+}
+stop_wm() {
+    [ -n "$WM" ] && kill "$WM" 2>/dev/null && wait "$WM" 2>/dev/null
+    WM=""
+    xprop -root -remove _NET_SUPPORTING_WM_CHECK 2>/dev/null
+    xprop -root -remove _NET_SUPPORTED 2>/dev/null
+}
+start_wm
 
 # Starts the program; sets APP and WIN (its main window).
 start_app() {

@@ -7,15 +7,13 @@ OUT=$2
 WM_CLOSE=$3
 . "$(dirname "$0")/common.sh"
 
-# 1. Screenshots, then File > Exit from the keyboard.
+# 1. The About window, then File > Exit from the keyboard (screenshots: desktop.sh).
 start_app
-import -window "$WIN" "$OUT/main-window.png" 2>>"$LOG" || note "no screenshot of the main window"
 xdotool key alt+a
 sleep 0.3
 xdotool key Return
 ABOUT=$(other_window) || fail "the About window did not open"
 sleep 0.3
-import -window "$ABOUT" "$OUT/about-window.png" 2>>"$LOG" || note "no screenshot of the About window"
 xdotool key Escape
 sleep 0.3
 xdotool windowfocus "$WIN"
@@ -77,6 +75,9 @@ save_as "$OUT/with-sample.cfm"
 { printf '<!--- ArrayAppend --->\r\n'; cat "$SAMPLE"; printf '\r\n'; } >"$OUT/expected-sample.cfm"
 cmp "$OUT/with-sample.cfm" "$OUT/expected-sample.cfm" || fail "the document does not hold the comment header and the sample"
 exit_from_menu "a sample chosen from the keyboard"
+
+# 6-7. On a desktop: outer size, the About window's name and icon, screenshots.
+. "$(dirname "$0")/desktop.sh"
 
 cleanup
 exit 0
