@@ -78,5 +78,8 @@ save_as "$OUT/with-sample.cfm"
 cmp "$OUT/with-sample.cfm" "$OUT/expected-sample.cfm" || fail "the document does not hold the comment header and the sample"
 exit_from_menu "a sample chosen from the keyboard"
 
+# 6. Prompts and keys that must keep the user's text.
+. "$(dirname "$0")/never-lose-text.sh"
+
 cleanup
 exit 0
