@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "document/TextCodec.h"
 #include "editor/Panes.h"
@@ -50,4 +51,33 @@ QList<BenchRow> BenchOpenSave(const QString &label, const QString &text)
     });
     return {BenchRow{QStringLiteral("open_%1").arg(label), oursOpen, bareOpen, 1.3},
             BenchRow{QStringLiteral("save_%1").arg(label), oursSave, bareSave, 1.3}};
+}
+
+double OpenPeakPerByte(const QString &which, const QString &text)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("document.cfm"));
+    const QByteArray bytes = EncodeText(text, TextFormat{}, false);
+    WriteFile(path, bytes);
+    const double fileMiB = double(bytes.size()) / (1 << 20);
+    std::unique_ptr<TestWindow> ours;
+    std::unique_ptr<QPlainTextEdit> bare;
+    if (which == QLatin1String("ours"))
+        ours = std::make_unique<TestWindow>();
+    else
+        bare = BareEditor(QString());
+    Idle();
+    const double before = ResidentMiB();
+    if (ours) {
+        ours->host.openAnswers.enqueue(path);
+        ours->w().action(QStringLiteral("cmdopen"))->trigger();
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read the document");
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        bare->setPlainText(decoder.decode(file.readAll()));
+    }
+    Idle();
+    return (ResidentMiB("VmHWM") - before) / fileMiB;
 }
