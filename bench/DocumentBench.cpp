@@ -13,6 +13,18 @@
 #include "editor/Panes.h"
 #include "support/TestWindow.h"
 
+namespace {
+// What a bare editor does to open a file: read, decode, set.
+void BareOpen(QPlainTextEdit *bare, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the document");
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    bare->setPlainText(decoder.decode(file.readAll()));
+}
+}  // namespace
+
 QList<BenchRow> BenchOpenSave(const QString &label, const QString &text)
 {
     QTemporaryDir dir;
@@ -36,11 +48,7 @@ QList<BenchRow> BenchOpenSave(const QString &label, const QString &text)
 
     auto bare = BareEditor(QString());
     const double bareOpen = MedianMs(1, [&] {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("cannot read the document");
-        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        bare->setPlainText(decoder.decode(file.readAll()));
+        BareOpen(bare.get(), path);
         Idle();
     });
     const QByteArray saved = EncodeText(text, TextFormat{}, true);
@@ -72,11 +80,7 @@ double OpenPeakPerByte(const QString &which, const QString &text)
         ours->host.openAnswers.enqueue(path);
         ours->w().action(QStringLiteral("cmdopen"))->trigger();
     } else {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("cannot read the document");
-        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        bare->setPlainText(decoder.decode(file.readAll()));
+        BareOpen(bare.get(), path);
     }
     Idle();
     return (ResidentMiB("VmHWM") - before) / fileMiB;
