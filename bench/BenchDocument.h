@@ -23,7 +23,8 @@ void Idle();
 double MedianMs(int runs, const std::function<void()> &work, const std::function<void()> &prepare = {});
 
 // Resident memory of this process, in MiB.
-double ResidentMiB();
+// A memory figure of this process from /proc/self/status: VmRSS, or VmHWM for the peak.
+double ResidentMiB(const char *field = "VmRSS");
 
 // One result row: printed in the table and as a line scripts read.
 struct BenchRow {

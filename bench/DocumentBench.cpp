@@ -7,10 +7,23 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "document/TextCodec.h"
 #include "editor/Panes.h"
 #include "support/TestWindow.h"
+
+namespace {
+// What a bare editor does to open a file: read, decode, set.
+void BareOpen(QPlainTextEdit *bare, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the document");
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    bare->setPlainText(decoder.decode(file.readAll()));
+}
+}  // namespace
 
 QList<BenchRow> BenchOpenSave(const QString &label, const QString &text)
 {
@@ -35,11 +48,7 @@ QList<BenchRow> BenchOpenSave(const QString &label, const QString &text)
 
     auto bare = BareEditor(QString());
     const double bareOpen = MedianMs(1, [&] {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("cannot read the document");
-        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        bare->setPlainText(decoder.decode(file.readAll()));
+        BareOpen(bare.get(), path);
         Idle();
     });
     const QByteArray saved = EncodeText(text, TextFormat{}, true);
@@ -50,4 +59,29 @@ QList<BenchRow> BenchOpenSave(const QString &label, const QString &text)
     });
     return {BenchRow{QStringLiteral("open_%1").arg(label), oursOpen, bareOpen, 1.3},
             BenchRow{QStringLiteral("save_%1").arg(label), oursSave, bareSave, 1.3}};
+}
+
+double OpenPeakPerByte(const QString &which, const QString &text)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("document.cfm"));
+    const QByteArray bytes = EncodeText(text, TextFormat{}, false);
+    WriteFile(path, bytes);
+    const double fileMiB = double(bytes.size()) / (1 << 20);
+    std::unique_ptr<TestWindow> ours;
+    std::unique_ptr<QPlainTextEdit> bare;
+    if (which == QLatin1String("ours"))
+        ours = std::make_unique<TestWindow>();
+    else
+        bare = BareEditor(QString());
+    Idle();
+    const double before = ResidentMiB();
+    if (ours) {
+        ours->host.openAnswers.enqueue(path);
+        ours->w().action(QStringLiteral("cmdopen"))->trigger();
+    } else {
+        BareOpen(bare.get(), path);
+    }
+    Idle();
+    return (ResidentMiB("VmHWM") - before) / fileMiB;
 }

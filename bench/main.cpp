@@ -21,10 +21,10 @@ QString DocumentFor(const QString &label)
 }
 
 // Memory is measured in a fresh process per editor, so neither sees the other.
-double ChildResident(const QString &which, const QString &label)
+double ChildResident(const QString &which, const QString &label, const QString &mode = QStringLiteral("--rss"))
 {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--rss"), which, label});
+    child.start(QCoreApplication::applicationFilePath(), {mode, which, label});
     child.waitForFinished(600000);
     return child.readAllStandardOutput().trimmed().toDouble();
 }
@@ -36,6 +36,10 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == QLatin1String("--rss")) {
         std::printf("%.1f\n", ResidentWithDocument(args[2], DocumentFor(args[3])));
+        return 0;
+    }
+    if (args.size() == 4 && args[1] == QLatin1String("--open-peak")) {
+        std::printf("%.2f\n", OpenPeakPerByte(args[2], DocumentFor(args[3])));
         return 0;
     }
     const bool quick = args.contains(QStringLiteral("--quick"));
@@ -59,8 +63,14 @@ int main(int argc, char *argv[])
             rows += BenchPasteUndo(label, document);
         if (large && wanted("search"))
             rows += BenchSearch(label, document);
-        if (large && wanted("files"))
+        if (large && wanted("files")) {
             rows += BenchOpenSave(label, document);
+            // What Open counts on before it reads a file (bytes per byte, no budget).
+            rows << BenchRow{QStringLiteral("open_peak_per_byte_%1").arg(label),
+                             ChildResident(QStringLiteral("ours"), label, QStringLiteral("--open-peak")),
+                             ChildResident(QStringLiteral("bare"), label, QStringLiteral("--open-peak")), 0,
+                             QStringLiteral("x")};
+        }
         if (wanted("editing"))
             rows << BenchRow{QStringLiteral("rss_%1").arg(label), ChildResident(QStringLiteral("ours"), label),
                              ChildResident(QStringLiteral("bare"), label), 1.25, QStringLiteral("MiB")};

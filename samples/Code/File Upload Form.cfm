@@ -1,6 +1,7 @@
 <!--- A file upload: a form that sends a picture, and cffile action="upload" that saves it on the server. --->
-<!--- Files go to an uploads folder beside this page; use a folder outside the web root on a live site. --->
-<cfset uploadDir = ExpandPath("uploads")>
+<!--- Set uploadDir to a folder outside the web root that ColdFusion may write to, so no uploaded file can be requested and run. --->
+<cfset uploadDir = "C:\uploads\photos">
+<cfset allowedExts = "jpg,jpeg,gif,png">
 <cfset maxBytes = 500 * 1024>
 <cfset message = "">
 
@@ -9,12 +10,16 @@
     <cfdirectory action="create" directory="#uploadDir#">
   </cfif>
   <cftry>
-    <!--- accept lists the MIME types allowed; any other type makes cffile throw an error. --->
+    <!--- accept lists the MIME types allowed (IE sends image/pjpeg and image/x-png); any other type makes cffile throw. --->
     <cffile action="upload" fileField="photo" destination="#uploadDir#"
-        nameConflict="makeUnique" accept="image/jpeg,image/gif,image/png">
+        nameConflict="makeUnique" accept="image/jpeg,image/pjpeg,image/gif,image/png,image/x-png">
     <cfset savedName = cffile.serverFile>
     <cfset savedSize = cffile.fileSize>
-    <cfif savedSize GT maxBytes>
+    <!--- The browser chooses the MIME type, so a page sent as image/jpeg passes accept: check the extension too. --->
+    <cfif NOT ListFindNoCase(allowedExts, cffile.serverFileExt)>
+      <cffile action="delete" file="#uploadDir#/#savedName#">
+      <cfset message = "Only JPEG, GIF and PNG files are accepted; the file was not kept.">
+    <cfelseif savedSize GT maxBytes>
       <cffile action="delete" file="#uploadDir#/#savedName#">
       <cfset message = "The file is larger than 500 KB and was not kept.">
     <cfelse>

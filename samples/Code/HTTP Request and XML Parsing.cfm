@@ -8,8 +8,9 @@
   <cfoutput><p>The feed could not be loaded (#HTMLEditFormat(cfhttp.statusCode)#).</p></cfoutput>
 <cfelse>
   <cftry>
-    <!--- XmlParse turns the text of the response into an XML document object. --->
-    <cfset feed = XmlParse(cfhttp.fileContent)>
+    <!--- For XML content types fileContent is a Java byte stream, not text; toString() gives the text either way. --->
+    <!--- XmlParse turns that text into an XML document object. --->
+    <cfset feed = XmlParse(cfhttp.fileContent.toString())>
 
     <!--- XmlSearch takes an XPath expression and returns an array of matching nodes. --->
     <cfset items = XmlSearch(feed, "/rss/channel/item")>

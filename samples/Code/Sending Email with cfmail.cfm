@@ -8,9 +8,10 @@
 
 <cftry>
   <!--- cfmail resolves #expressions# in its attributes and body, like cfoutput. --->
+  <!--- spoolEnable="no" sends at once, so a mail server failure reaches cfcatch; a spooled message fails later, in the mail log. --->
   <cfmail to="#order.email#" from="shop@example.com"
       subject="Your order #order.number# is confirmed"
-      server="mail.example.com">
+      server="mail.example.com" spoolEnable="no">
     <cfmailparam name="Reply-To" value="help@example.com">
     <cfmailpart type="text">
 Dear #order.customer#,
@@ -34,7 +35,7 @@ The Shop Team
 
   <cfcatch type="any">
     <cfoutput>
-      <p>The email could not be sent: #cfcatch.message#</p>
+      <p>The email could not be sent: #HTMLEditFormat(cfcatch.message)#</p>
     </cfoutput>
   </cfcatch>
 </cftry>

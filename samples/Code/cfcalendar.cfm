@@ -1,5 +1,5 @@
 <!--- cfcalendar shows a Flash calendar in a cfform from which the user picks a date. --->
-<cfif IsDefined("form.meetingDate")>
+<cfif IsDefined("form.meetingDate") AND IsDate(form.meetingDate)>
   <cfoutput><p>You chose #DateFormat(form.meetingDate, "dddd, mmmm d, yyyy")#.</p></cfoutput>
 </cfif>
 

@@ -2,7 +2,7 @@
 <cfif IsDefined("form.order")>
   <cfparam name="form.giftWrap" default="no">
   <cfoutput>
-  <p>#HTMLEditFormat(form.quantity)# copies, shipped by #form.shipping#, gift wrap: #form.giftWrap#.</p>
+  <p>#HTMLEditFormat(form.quantity)# copies, shipped by #HTMLEditFormat(form.shipping)#, gift wrap: #HTMLEditFormat(form.giftWrap)#.</p>
   </cfoutput>
 <cfelse>
   <cfform name="orderForm">

@@ -3,6 +3,11 @@
 
 <cfif IsDefined("url.logout")>
   <cflogout>
+<cfelse>
+  <!--- Log a guest in, as cfloginuser.cfm does, so there is someone to log out. --->
+  <cflogin>
+    <cfloginuser name="guest" password="guest" roles="reader">
+  </cflogin>
 </cfif>
 
 <cfoutput>
@@ -10,6 +15,6 @@
   <p>You are logged in as #GetAuthUser()#.
      <a href="#CGI.SCRIPT_NAME#?logout=yes">Log out</a></p>
 <cfelse>
-  <p>You are logged out.</p>
+  <p>You are logged out. <a href="#CGI.SCRIPT_NAME#">Log in again</a></p>
 </cfif>
 </cfoutput>

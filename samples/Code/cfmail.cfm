@@ -12,5 +12,5 @@ See you there.
 </cfmail>
 
 <cfoutput>
-<p>A reminder for #DateFormat(meetingDate, "mmmm d")# was sent.</p>
+<p>A reminder for #DateFormat(meetingDate, "mmmm d")# was queued for sending.</p>
 </cfoutput>

@@ -10,5 +10,5 @@ The weekly report is attached.
 </cfmail>
 
 <cfoutput>
-<p>The report was sent with its attachment.</p>
+<p>The report was queued for sending with its attachment.</p>
 </cfoutput>

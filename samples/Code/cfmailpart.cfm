@@ -15,5 +15,5 @@ Our new opening hours are 9 to 5, Monday to Saturday.
 </cfmail>
 
 <cfoutput>
-<p>The newsletter was sent to #visitor# in text and HTML form.</p>
+<p>The newsletter to #visitor# was queued for sending in text and HTML form.</p>
 </cfoutput>

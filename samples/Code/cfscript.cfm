@@ -9,9 +9,10 @@
     return result;
   }
 
+  // Bracket notation keeps the keys as written; prices.tea would print TEA.
   prices = StructNew();
-  prices.tea = 2.5;
-  prices.coffee = 3;
+  prices["tea"] = 2.5;
+  prices["coffee"] = 3;
 
   WriteOutput("<p>5! = " & factorial(5) & "</p>");
   for (drink in prices) {

@@ -1,4 +1,4 @@
-<!--- cfservlet runs a Java servlet and shows its output; it is deprecated in ColdFusion 7, use GetPageContext().include() instead. --->
+<!--- cfservlet runs a Java servlet and shows its output; it is deprecated since ColdFusion MX, use GetPageContext().include() instead. --->
 <!--- Set code to the class name of a servlet deployed on your J2EE server. --->
 <cfoutput><p>Output of the servlet:</p></cfoutput>
 

@@ -7,8 +7,9 @@
 <cfelse>
   <cfform name="messageForm">
     <p>Message:</p>
+    <!--- The body is the initial text; left empty, so that required can catch an empty message. --->
     <cftextarea name="message" rows="5" cols="40" required="yes"
-      message="Please write a message.">Type your message here.</cftextarea>
+      message="Please write a message."></cftextarea>
     <p><cfinput type="submit" name="send" value="Send" /></p>
   </cfform>
 </cfif>

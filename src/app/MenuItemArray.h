@@ -17,6 +17,8 @@ public:
     QString Name() const { return objectName(); }
     QMenu *Menu() const { return menu_; }
     qsizetype Count() const { return count_; }
+    // The highest index loaded; indexes can have gaps, so it may exceed Count() - 1.
+    qsizetype UBound() const { return elements_.size() - 1; }
     QAction *Element(qsizetype index) const { return elements_.value(index); }
 
     // Creates element i (the next free index) with element 0's settings now.

@@ -2,9 +2,14 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QFileInfo>
+#include <QDir>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStyle>
@@ -22,6 +27,66 @@ QString QtFilterFromPairs(const QString &pairs)
         filters << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
     return filters.join(QStringLiteral(";;"));
 }
+
+namespace {
+// A box without an escape answer: Esc and the title bar's close do nothing,
+// so a Yes/No question can only be answered by one of its buttons.
+class QuestionBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    bool escapable = true;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!escapable && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (!escapable) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+};
+
+// Qt's dialog adds the default suffix to every typed name without a dot and
+// reads quotes as separators between several names. Here a typed name that
+// exists opens as typed, and the suffix is tried only when it does not.
+class OpenDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    QString suffix;
+    QString typedChoice;
+
+protected:
+    void accept() override
+    {
+        const auto *edit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        const QString typed = edit ? edit->text() : QString();
+        if (acceptMode() == AcceptOpen && !typed.isEmpty()) {
+            const QString path = directory().absoluteFilePath(typed);
+            QString chosen;
+            if (QFileInfo(path).isFile())
+                chosen = path;
+            else if (!suffix.isEmpty() && !QFileInfo(path).fileName().contains(QLatin1Char('.')) &&
+                     QFileInfo(path + QLatin1Char('.') + suffix).isFile())
+                chosen = path + QLatin1Char('.') + suffix;
+            if (!chosen.isEmpty()) {
+                typedChoice = QFileInfo(chosen).absoluteFilePath();
+                QDialog::accept();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+}  // namespace
 
 QtHost::QtHost(QWidget *dialogParent) : parent_(dialogParent) {}
 
@@ -45,7 +110,7 @@ void MakeRoomForTitle(QMessageBox &box)
 
 int QtHost::MessageBox(const QString &prompt, int style, const QString &title)
 {
-    QMessageBox box(parent_);
+    QuestionBox box(parent_);
     box.setWindowTitle(title.isEmpty() ? QStringLiteral("Tagquill") : title);
     QString text = prompt;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -64,6 +129,7 @@ int QtHost::MessageBox(const QString &prompt, int style, const QString &title)
     case MsgStyle::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
+        box.escapable = false;  // Qt would take No for Esc, and No discards
         break;
     default:
         box.setStandardButtons(QMessageBox::Ok);
@@ -82,19 +148,27 @@ int QtHost::MessageBox(const QString &prompt, int style, const QString &title)
 QString QtHost::ShowDialog(const FileDialogRequest &request, bool save)
 {
     // Qt's own dialog: the same on every desktop, and typed paths work in it.
-    QFileDialog dialog(parent_);
+    OpenDialog dialog(parent_);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile
                             : (request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     dialog.setNameFilter(QtFilterFromPairs(request.filter));
-    dialog.setDefaultSuffix(request.defaultExtension);
+    if (save)
+        dialog.setDefaultSuffix(request.defaultExtension);
+    else
+        dialog.suffix = request.defaultExtension;
     if (!lastChosen_.isEmpty())
         dialog.selectFile(lastChosen_);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted)
         return QString();
-    lastChosen_ = dialog.selectedFiles().constFirst();
+    if (!dialog.typedChoice.isEmpty())
+        lastChosen_ = dialog.typedChoice;
+    else if (!dialog.selectedFiles().isEmpty())
+        lastChosen_ = dialog.selectedFiles().constFirst();
+    else
+        return QString();
     return lastChosen_;
 }
 

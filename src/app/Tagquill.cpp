@@ -157,13 +157,22 @@ void Tagquill::WireEvents()
         if (menuKeys.contains(QKeySequence::mnemonic(button->text())))
             button->setText(WithoutAccessKey(button->text()));
 
-    for (QWidget *w : {static_cast<QWidget *>(c_.txteditor), static_cast<QWidget *>(c_.txteditor2),
-                       static_cast<QWidget *>(c_.txtfindwhat), static_cast<QWidget *>(c_.txtreplacewith)}) {
-        w->installEventFilter(this);
+    for (QPlainTextEdit *pane : {c_.txteditor, c_.txteditor2}) {
+        pane->installEventFilter(this);
         // Qt's own menu would bypass the program's commands: this one runs them.
-        w->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint &pos) { ShowEditMenuAt(w, pos); });
+        pane->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(pane, &QWidget::customContextMenuRequested, this,
+                [this, pane](const QPoint &pos) { ShowEditMenuAt(pane, pos); });
     }
+    // The find boxes keep Qt's own line-edit menu and editing keys.
+    for (QLineEdit *box : {c_.txtfindwhat, c_.txtreplacewith})
+        box->installEventFilter(this);
+    // The menu bar takes the focus while it is worked from the keyboard; what
+    // had it before is where the Edit commands act.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now != menuBar() && now->window() == this)
+            editingBox_ = now == c_.txtfindwhat || now == c_.txtreplacewith ? static_cast<QLineEdit *>(now) : nullptr;
+    });
 
     // Every command that changes the text marks the document changed, once, here.
     connect(panes_.get(), &Panes::Changed, this, [this] {
@@ -405,8 +414,23 @@ int Tagquill::ShiftState(const QKeyEvent *key)
     return shift;
 }
 
+bool Tagquill::IsEditingKey(const QKeyEvent *key) const
+{
+    const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+    for (const char *name : {"cmdcut", "cmdcopy", "cmdpaste", "cmddelete", "cmselectall"})
+        if (action(QString::fromLatin1(name))->shortcut().matches(pressed) == QKeySequence::ExactMatch)
+            return true;
+    return false;
+}
+
 bool Tagquill::eventFilter(QObject *watched, QEvent *event)
 {
+    const bool findBox = watched == c_.txtfindwhat || watched == c_.txtreplacewith;
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) && findBox &&
+        IsEditingKey(static_cast<QKeyEvent *>(event))) {
+        // The box being edited takes its own editing keys, where the user sees them act.
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         // Text boxes claim the common editing keys; the window's menu owns them.
         auto *key = static_cast<QKeyEvent *>(event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
@@ -74,6 +75,10 @@ public:
     UndoRedo &undoRedo() { return *undoRedo_; }
     Search &search() { return *search_; }
 
+    // The find box the user is editing in, or null while a pane has the
+    // keyboard: the editing commands act on it instead of the document.
+    QLineEdit *EditingFindBox() const { return editingBox_; }
+
     // Sets the document text as loaded from a file or emptied by New: the
     // document is replaced, not changed, so nothing is marked unsaved.
     void LoadText(const QString &text);
@@ -108,14 +113,16 @@ private:
     void Form_Unload(QCloseEvent *event);
     void ShowEditMenuAt(QWidget *box, const QPoint &pos);
     bool IsWindowShortcut(const QKeyEvent *key) const;
+    bool IsEditingKey(const QKeyEvent *key) const;
     static int ShiftState(const QKeyEvent *key);
 
     Host &host_;
     TagquillState state_;
     TagquillControls c_;
     QPointer<AboutTagquill> about_;
-    bool unloading_ = false;
-    bool loading_ = false;    // a document is being loaded, not edited  // the Exit command is closing the window itself
+    bool unloading_ = false;  // the Exit command is closing the window itself
+    bool loading_ = false;    // a document is being loaded, not edited
+    QPointer<QLineEdit> editingBox_;
     QSize granted_;           // outer size in pixels, as last set
 
     std::unique_ptr<Panes> panes_;

@@ -2,7 +2,9 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <array>
+#include <vector>
 #include <cstring>
 
 namespace {
@@ -92,6 +94,65 @@ QByteArray BreakBytes(LineBreak style)
 }
 
 bool IsBreak(QChar c) { return c == QLatin1Char('\n') || c == QChar::ParagraphSeparator; }
+
+int BreakingIndex(char16_t c)
+{
+    for (int i = 0; i < int(kBreakingCharacters.size()); ++i)
+        if (kBreakingCharacters[i] == c)
+            return i;
+    return -1;
+}
+
+// Puts stand-ins in place of the characters the editor would turn into line
+// breaks: the first private-use characters that the text does not hold.
+void StandIn(QString &text, TextFormat &format)
+{
+    const char16_t *begin = reinterpret_cast<const char16_t *>(text.constData());
+    const char16_t *end = begin + text.size();
+    if (std::none_of(begin, end, [](char16_t c) { return c >= 0x2029 && BreakingIndex(c) >= 0; }))
+        return;
+    constexpr char16_t kFirst = 0xE000, kLast = 0xF8FF;
+    std::vector<bool> used(kLast - kFirst + 1);
+    for (const char16_t *p = begin; p < end; ++p)
+        if (*p >= kFirst && *p <= kLast)
+            used[*p - kFirst] = true;
+    std::array<char16_t, 3> standIns = {};
+    size_t found = 0;
+    for (char16_t c = kFirst; c <= kLast && found < standIns.size(); ++c)
+        if (!used[c - kFirst])
+            standIns[found++] = c;
+    if (found < standIns.size())
+        return;  // every private-use character taken: nothing left to stand in
+    for (QChar &c : text) {
+        const int i = c.unicode() >= 0x2029 ? BreakingIndex(c.unicode()) : -1;
+        if (i >= 0)
+            c = QChar(standIns[size_t(i)]);
+    }
+    format.standIns = standIns;
+}
+
+// The stand-ins back to what they stand for. The document's own line
+// separators become '\n' first, so a restored U+2029 is not taken for one.
+bool RestoreStandIns(QString &text, const TextFormat &format)
+{
+    if (format.standIns[0] == 0)
+        return false;
+    const auto &s = format.standIns;
+    if (std::none_of(text.cbegin(), text.cend(), [&s](QChar c) {
+            return c.unicode() >= 0xE000 && std::find(s.begin(), s.end(), c.unicode()) != s.end();
+        }))
+        return false;
+    for (QChar &c : text) {
+        if (c == QChar::ParagraphSeparator) {
+            c = QLatin1Char('\n');
+        } else if (c.unicode() >= 0xE000) {
+            const auto *hit = std::find(s.begin(), s.end(), c.unicode());
+            if (hit != s.end())
+                c = QChar(kBreakingCharacters[size_t(hit - s.begin())]);
+        }
+    }
+    return true;
+}
 }  // namespace
 
 DecodedText DecodeText(const QByteArray &bytes)
@@ -117,6 +178,7 @@ DecodedText DecodeText(const QByteArray &bytes)
         result.format.encoding = TextEncoding::Windows1252;
     }
     result.format.lineBreak = NormalizeBreaks(result.text);
+    StandIn(result.text, result.format);
     return result;
 }
 
@@ -132,6 +194,11 @@ TextEncoding EncodingFor(QStringView text, TextEncoding wanted)
 
 QByteArray EncodeText(QString text, TextFormat format, bool finalBreak)
 {
+    // Once stand-ins are restored, only '\n' separates lines.
+    const bool paragraphBreaks = !RestoreStandIns(text, format);
+    auto isBreak = [paragraphBreaks](QChar c) {
+        return c == QLatin1Char('\n') || (paragraphBreaks && c == QChar::ParagraphSeparator);
+    };
     const TextEncoding encoding = EncodingFor(text, format.encoding);
     const QByteArray lineBreak = BreakBytes(format.lineBreak);
     QByteArray out;
@@ -139,7 +206,7 @@ QByteArray EncodeText(QString text, TextFormat format, bool finalBreak)
     if (encoding == TextEncoding::Windows1252) {
         out.reserve(text.size() + text.size() / 32 + 4);
         for (const QChar c : text) {
-            if (IsBreak(c))
+            if (isBreak(c))
                 out.append(lineBreak);
             else
                 out.append(char(Cp1252Byte(c.unicode())));
@@ -172,7 +239,7 @@ QByteArray EncodeText(QString text, TextFormat format, bool finalBreak)
         // The document's own text separates lines by U+2029 only: then the
         // separators are found with memchr on their lead byte.
         const bool newlines = std::memchr(p, '\n', size_t(end - p)) != nullptr;
-        const char *q = p;
+        const char *q = newlines || paragraphBreaks ? p : end;
         while (q < end) {
             if (!newlines) {
                 q = static_cast<const char *>(std::memchr(q, 0xE2, size_t(end - q)));
@@ -183,7 +250,7 @@ QByteArray EncodeText(QString text, TextFormat format, bool finalBreak)
                 put(p, q - p);
                 put(lineBreak.constData(), lineBreak.size());
                 p = ++q;
-            } else if (uchar(*q) == 0xE2 && end - q >= 3 && uchar(q[1]) == 0x80 && uchar(q[2]) == 0xA9) {
+            } else if (paragraphBreaks && uchar(*q) == 0xE2 && end - q >= 3 && uchar(q[1]) == 0x80 && uchar(q[2]) == 0xA9) {
                 put(p, q - p);
                 put(lineBreak.constData(), lineBreak.size());
                 p = q += 3;
@@ -203,7 +270,7 @@ QByteArray EncodeText(QString text, TextFormat format, bool finalBreak)
     withBreaks.reserve(text.size() + 2);
     const QString br = QString::fromLatin1(lineBreak);
     for (const QChar c : text) {
-        if (IsBreak(c))
+        if (isBreak(c))
             withBreaks += br;
         else
             withBreaks += c;

@@ -1,11 +1,110 @@
 #include "document/TextFile.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <limits>
 #include <new>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+QString SystemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+FileStamp StampFrom(const struct stat &st)
+{
+    FileStamp stamp;
+    stamp.exists = true;
+    stamp.size = st.st_size;
+    stamp.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.inode = st.st_ino;
+    stamp.device = st.st_dev;
+    return stamp;
+}
+
+// The first number in a small file of the kernel's; -1 when there is none
+// ("max" in a control group's limit reads as none).
+qint64 NumberIn(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    bool ok = false;
+    const qint64 n = file.readLine(64).trimmed().split(' ').value(0).toLongLong(&ok);
+    return ok ? n : -1;
+}
+
+// What the control groups this process runs in still allow it.
+qint64 ControlGroupRoom()
+{
+    qint64 room = std::numeric_limits<qint64>::max();
+    QFile groups(QStringLiteral("/proc/self/cgroup"));
+    if (!groups.open(QIODevice::ReadOnly))
+        return room;
+    for (const QByteArray &line : groups.readAll().split('\n')) {
+        if (!line.startsWith("0::"))
+            continue;
+        QString dir = QStringLiteral("/sys/fs/cgroup") + QString::fromLocal8Bit(line.mid(3)).trimmed();
+        // Every level up to the root can hold a limit of its own.
+        while (dir.startsWith(QLatin1String("/sys/fs/cgroup"))) {
+            const qint64 max = NumberIn(dir + QStringLiteral("/memory.max"));
+            const qint64 current = NumberIn(dir + QStringLiteral("/memory.current"));
+            if (max >= 0 && current >= 0)
+                room = std::min(room, max - current);
+            if (dir == QLatin1String("/sys/fs/cgroup"))
+                break;
+            dir = dir.left(dir.lastIndexOf(QLatin1Char('/')));
+        }
+    }
+    return room;
+}
+
+qint64 MemAvailable()
+{
+    QFile info(QStringLiteral("/proc/meminfo"));
+    if (!info.open(QIODevice::ReadOnly))
+        return std::numeric_limits<qint64>::max();
+    for (const QByteArray &line : info.readAll().split('\n')) {
+        if (line.startsWith("MemAvailable:")) {
+            bool ok = false;
+            const qint64 kb = line.mid(13).trimmed().split(' ').value(0).toLongLong(&ok);
+            if (ok)
+                return kb * 1024;
+        }
+    }
+    return std::numeric_limits<qint64>::max();
+}
+
+qint64 AddressSpaceRoom()
+{
+    rlimit limit;
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::numeric_limits<qint64>::max();
+    const qint64 pages = NumberIn(QStringLiteral("/proc/self/statm"));
+    const qint64 used = pages < 0 ? 0 : pages * ::sysconf(_SC_PAGESIZE);
+    return qint64(limit.rlim_cur) - used;
+}
+}  // namespace
+
+FileStamp StampOf(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return FileStamp();
+    return StampFrom(st);
+}
+
+qint64 AvailableMemory()
+{
+    return std::max<qint64>(0, std::min({AddressSpaceRoom(), ControlGroupRoom(), MemAvailable()}));
+}
 
 ReadResult ReadTextFile(const QString &path)
 {
@@ -16,7 +115,7 @@ ReadResult ReadTextFile(const QString &path)
         // A folder, a pipe or a device: not a document, and a pipe would
         // block the program waiting for a writer.
         result.failure = ReadFailure::Other;
-        result.error = QStringLiteral("It is not a regular file.");
+        result.error = info.isDir() ? SystemError(EISDIR) : QStringLiteral("It is not a regular file.");
         return result;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -24,9 +123,24 @@ ReadResult ReadTextFile(const QString &path)
         result.error = file.errorString();
         return result;
     }
+    struct stat st;
+    if (::fstat(file.handle(), &st) == 0)
+        result.stamp = StampFrom(st);
     const qint64 size = file.size();
     if (size > kMaxDocumentBytes) {
         result.failure = ReadFailure::TooLarge;
+        result.error = QStringLiteral("The editor opens files of up to %1 MiB.").arg(kMaxDocumentBytes >> 20);
+        return result;
+    }
+    // Asked before anything is allocated: running out half way through
+    // would end the program and take the document on screen with it.
+    const qint64 needed = size * kDocumentBytesPerFileByte;
+    const qint64 available = AvailableMemory();
+    if (needed > available) {
+        result.failure = ReadFailure::TooLarge;
+        result.error = QStringLiteral("Opening it needs about %1 MiB of memory; %2 MiB are free.")
+                           .arg((needed >> 20) + 1)
+                           .arg(available >> 20);
         return result;
     }
     try {
@@ -38,12 +152,16 @@ ReadResult ReadTextFile(const QString &path)
         }
         if (bytes.size() < size) {
             result.failure = ReadFailure::ShortRead;
+            result.error = QStringLiteral("The file ended after %1 of its %2 bytes.").arg(bytes.size()).arg(size);
             return result;
         }
         result.decoded = DecodeText(bytes);
     } catch (const std::bad_alloc &) {
+        const FileStamp stamp = result.stamp;
         result = ReadResult();
         result.failure = ReadFailure::TooLarge;
+        result.error = SystemError(ENOMEM);
+        result.stamp = stamp;
     }
     return result;
 }
@@ -59,18 +177,68 @@ QString Target(const QString &path)
     return canonical.isEmpty() ? info.symLinkTarget() : canonical;  // a dangling link: create its target
 }
 
-bool HasOtherHardLinks(const QString &path)
+bool WriteAll(int fd, const char *data, qint64 size, qint64 offset)
 {
-    struct stat st;
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 1;
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, size_t(size), off_t(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        data += n;
+        size -= n;
+        offset += n;
+    }
+    return true;
 }
 
-bool WriteInPlace(const QString &target, const QByteArray &bytes, QString *error)
+// Writes over the file itself, for where a rename cannot be used. The space
+// for the new text is claimed before any old byte changes, so a full disk or
+// a size limit fails with the file as it was.
+bool WriteReserved(const QString &target, const QByteArray &bytes, QString *error)
 {
-    QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
-        !file.flush()) {
-        *error = file.errorString();
+    const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        *error = SystemError(errno);
+        return false;
+    }
+    auto fail = [&](int code) {
+        ::close(fd);
+        *error = SystemError(code);
+        return false;
+    };
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return fail(errno);
+    const qint64 oldSize = st.st_size;
+    const qint64 newSize = bytes.size();
+#ifdef FALLOC_FL_KEEP_SIZE
+    if (newSize > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(newSize)) != 0 && errno != EOPNOTSUPP &&
+        errno != ENOSYS)
+        return fail(errno);
+#endif
+    // The part beyond the old end goes first: should that be refused, the old
+    // length comes back and not one old byte has changed.
+    if (newSize > oldSize && !WriteAll(fd, bytes.constData() + oldSize, newSize - oldSize, oldSize)) {
+        const int code = errno;
+        while (::ftruncate(fd, off_t(oldSize)) != 0 && errno == EINTR) {
+        }
+        // Its old time too: the file is as it was, and not taken for changed by another program.
+        const timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
+        ::futimens(fd, times);
+        return fail(code);
+    }
+    if (!WriteAll(fd, bytes.constData(), std::min(oldSize, newSize), 0))
+        return fail(errno);
+    if (newSize < oldSize && ::ftruncate(fd, off_t(newSize)) != 0)
+        return fail(errno);
+    if (::fdatasync(fd) != 0)
+        return fail(errno);
+    if (::close(fd) != 0) {
+        *error = SystemError(errno);
         return false;
     }
     return true;
@@ -80,23 +248,43 @@ bool WriteInPlace(const QString &target, const QByteArray &bytes, QString *error
 bool WriteTextFile(const QString &path, const QByteArray &bytes, QString *error)
 {
     const QString target = Target(path);
-    const QFileInfo info(target);
-    if (info.isDir()) {
-        *error = QStringLiteral("It is a folder.");
+    struct stat st;
+    const bool exists = ::stat(QFile::encodeName(target).constData(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) {
+        *error = SystemError(EISDIR);
         return false;
     }
-    if (info.exists() && !info.isWritable()) {
+    // Refused for every user, root too: the mode says the file is not to change.
+    if (exists && (st.st_mode & 0222) == 0) {
         *error = QStringLiteral("The file is read-only.");
         return false;
     }
-    if (HasOtherHardLinks(target))
-        return WriteInPlace(target, bytes, error);
+    if (exists && ::access(QFile::encodeName(target).constData(), W_OK) != 0) {
+        *error = SystemError(errno);
+        return false;
+    }
+    if (exists && S_ISREG(st.st_mode) && st.st_nlink > 1)
+        return WriteReserved(target, bytes, error);  // a rename would split the links
 
-    const QFileDevice::Permissions permissions = info.exists() ? info.permissions() : QFileDevice::Permissions();
     QSaveFile file(target);
-    file.setDirectWriteFallback(true);  // a folder that refuses new files
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    file.setDirectWriteFallback(false);  // Qt's fallback truncates first
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (exists && S_ISREG(st.st_mode))
+            return WriteReserved(target, bytes, error);  // the folder refuses new files
         *error = file.errorString();
+        return false;
+    }
+    if (exists) {
+        // The new file takes the old one's place: owner, group and every mode bit.
+        // Setting the owner is allowed to fail (only root may give a file away);
+        // it goes first because a change of owner clears the set-id bits.
+        if (::fchown(file.handle(), st.st_uid, st.st_gid) != 0) {
+        }
+        ::fchmod(file.handle(), st.st_mode & 07777);
+    }
+    // Written to the descriptor itself, so a failure keeps the system's reason.
+    if (!WriteAll(file.handle(), bytes.constData(), bytes.size(), 0)) {
+        *error = SystemError(errno);
         file.cancelWriting();
         return false;
     }
@@ -104,7 +292,5 @@ bool WriteTextFile(const QString &path, const QByteArray &bytes, QString *error)
         *error = file.errorString();
         return false;
     }
-    if (permissions)
-        QFile::setPermissions(target, permissions);
     return true;
 }

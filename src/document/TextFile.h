@@ -13,20 +13,45 @@ enum class ReadFailure {
     Other,      // missing, unreadable, a folder, ...
 };
 
+// What tells one version of a file on disk from another: a program that
+// rewrites or replaces the file changes at least one of these.
+struct FileStamp {
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    quint64 inode = 0;
+    quint64 device = 0;
+    bool operator==(const FileStamp &) const = default;
+};
+
+// The stamp of the file a path leads to (through symlinks).
+FileStamp StampOf(const QString &path);
+
 struct ReadResult {
     ReadFailure failure = ReadFailure::None;
-    QString error;  // the system's description of an Other failure
+    QString error;  // the system's description of the failure, when there is one
     DecodedText decoded;
+    FileStamp stamp;  // of the file as it was read
 };
 
 // The largest file the editor opens, in bytes.
 constexpr qint64 kMaxDocumentBytes = qint64(256) << 20;
 
+// What an open document costs per byte of its file at the peak of opening:
+// the bytes, the decoded text, and the editor's copy with its layout.
+constexpr qint64 kDocumentBytesPerFileByte = 6;
+
+// Bytes this process can still allocate: the least of its address-space
+// limit, its control group's limit and the memory the system has free.
+qint64 AvailableMemory();
+
 ReadResult ReadTextFile(const QString &path);
 
-// Replaces a file's content with `bytes` so that a failure at any point leaves
-// the old file whole: written beside it, synced, then renamed over it. A
-// symlink keeps pointing at its target, which receives the text; the mode
-// bits stay; a file with several hard links is written in place so that
-// every link sees the new text. False with the reason on failure.
+// Replaces a file's content with `bytes` so that a failure leaves the old
+// file whole. Usually written beside it, synced, then renamed over it, with
+// the old file's owner, group and mode. A file with several hard links, or in
+// a folder that refuses new files, is written in place, but only once the
+// space for the new text is reserved. A symlink keeps pointing at its target,
+// which receives the text. A file without any write bit is refused. False
+// with the reason on failure.
 bool WriteTextFile(const QString &path, const QByteArray &bytes, QString *error);

@@ -29,8 +29,10 @@ void CaretStatus::KeyDown(Panes::Id pane, int Shift)
     Refresh();
     if (Shift & AltMask)
         return;
+    // A key that changes nothing (an arrow, Shift, Ctrl+C) leaves the
+    // document saved; one that changes the text marks it through the panes'
+    // change signal.
     w_.panes().MirrorTo(Panes::Other(pane));
-    w_.state().DocumentSaved = 0;
 }
 
 void CaretStatus::txteditor_KeyDown(int /*KeyCode*/, int Shift) { KeyDown(Panes::Unwrapped, Shift); }

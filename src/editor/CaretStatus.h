@@ -6,8 +6,7 @@
 
 class Tagquill;
 
-// The Line/Col read-out of the bottom panel, always from txteditor, and the
-// keys that mark the document changed.
+// The Line/Col read-out of the bottom panel, always from txteditor.
 class CaretStatus {
 public:
     explicit CaretStatus(Tagquill &window) : w_(window) {}

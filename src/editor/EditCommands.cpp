@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 
 #include "app/Host.h"
 #include "app/Tagquill.h"
@@ -16,7 +17,8 @@ void SetClipboardText(const QString &text) { QGuiApplication::clipboard()->setTe
 void EditCommands::mnuedit_Click()
 {
     Panes &panes = w_.panes();
-    const bool selected = !panes.SelText(panes.ActedOn()).isEmpty();
+    const QLineEdit *box = w_.EditingFindBox();
+    const bool selected = box ? box->hasSelectedText() : !panes.SelText(panes.ActedOn()).isEmpty();
     for (const char *name : {"cmdcopy", "cmdcut", "cmddelete"})
         w_.action(QString::fromLatin1(name))->setEnabled(selected);
     w_.action(QStringLiteral("cmdpaste"))->setEnabled(!ClipboardText().isEmpty());
@@ -28,8 +30,15 @@ void EditCommands::ReleaseMenuStates()
         w_.action(QString::fromLatin1(name))->setEnabled(true);
 }
 
+// While a find box is being edited, the clipboard commands act on it; the
+// document, which the user is not looking at, stays as it is.
+
 void EditCommands::cmdcut_Click()
 {
+    if (QLineEdit *box = w_.EditingFindBox()) {
+        box->cut();
+        return;
+    }
     Panes &panes = w_.panes();
     const Panes::Id pane = panes.ActedOn();
     SetClipboardText(panes.SelText(pane));
@@ -39,12 +48,20 @@ void EditCommands::cmdcut_Click()
 
 void EditCommands::cmdcopy_Click()
 {
+    if (QLineEdit *box = w_.EditingFindBox()) {
+        box->copy();
+        return;
+    }
     Panes &panes = w_.panes();
     SetClipboardText(panes.SelText(panes.ActedOn()));
 }
 
 void EditCommands::cmdpaste_Click()
 {
+    if (QLineEdit *box = w_.EditingFindBox()) {
+        box->paste();
+        return;
+    }
     Panes &panes = w_.panes();
     const Panes::Id pane = panes.ActedOn();
     w_.state().lbldata = panes.Text(pane);
@@ -54,6 +71,10 @@ void EditCommands::cmdpaste_Click()
 
 void EditCommands::cmddelete_Click()
 {
+    if (QLineEdit *box = w_.EditingFindBox()) {
+        box->del();
+        return;
+    }
     Panes &panes = w_.panes();
     const Panes::Id pane = panes.ActedOn();
     w_.state().lbldata = panes.Text(pane);
@@ -65,6 +86,10 @@ void EditCommands::cmddelete_Click()
 
 void EditCommands::cmselectall_Click()
 {
+    if (QLineEdit *box = w_.EditingFindBox()) {
+        box->selectAll();
+        return;
+    }
     Panes &panes = w_.panes();
     const Panes::Id pane = panes.ActedOn();
     panes.SetSelStart(pane, 0);

@@ -68,8 +68,10 @@ void SampleLibrary::FillFileMenu(MenuItemArray *files, const QString &folder)
     QListWidget *List1 = w_.controls().List1;
 
     files->Element(0)->setVisible(true);
-    const qsizetype count = files->Count();
-    for (s.UnloadIndex = 1; s.UnloadIndex <= count - 1; ++s.UnloadIndex)
+    // Every element above 0: names skipped as too short leave gaps in the
+    // indexes, so counting the elements would leave the last ones behind.
+    const qsizetype last = files->UBound();
+    for (s.UnloadIndex = 1; s.UnloadIndex <= last; ++s.UnloadIndex)
         files->Unload(s.UnloadIndex);
 
     AddFiles(folder, List1);

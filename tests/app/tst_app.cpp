@@ -3,7 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QFrame>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <functional>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
@@ -17,6 +21,7 @@
 
 #include "about/AboutTagquill.h"
 #include "app/MenuItemArray.h"
+#include "app/QtHost.h"
 #include "app/Twips.h"
 #include "editor/Panes.h"
 #include "support/TestWindow.h"
@@ -76,6 +81,12 @@ private slots:
     void closeRequest();
     void windowShortcutsFromTextBoxes_data();
     void windowShortcutsFromTextBoxes();
+    void findBoxesKeepTheirEditing_data();
+    void findBoxesKeepTheirEditing();
+    void questionBoxesHaveNoEscapeAnswer_data();
+    void questionBoxesHaveNoEscapeAnswer();
+    void openTakesTypedNamesAsTyped_data();
+    void openTakesTypedNamesAsTyped();
     void missingFolderEndsBeforeShow();
 };
 
@@ -299,13 +310,18 @@ void TestApp::windowShortcutsFromTextBoxes()
     QTest::keyClicks(target, QStringLiteral("abc"));
     QCOMPARE(text(), QStringLiteral("abc"));
 
-    // Every enabled item's shortcut runs its command, not the box's own handling.
-    const QList<QPair<QString, QKeySequence>> enabled = {
-        {"cmdundo", QKeySequence(Qt::CTRL | Qt::Key_Z)},   {"cmdcut", QKeySequence(Qt::CTRL | Qt::Key_X)},
-        {"cmdcopy", QKeySequence(Qt::CTRL | Qt::Key_C)},   {"cmdpaste", QKeySequence(Qt::CTRL | Qt::Key_V)},
-        {"cmddelete", QKeySequence(Qt::Key_Delete)},       {"cmselectall", QKeySequence(Qt::CTRL | Qt::Key_A)},
-        {"cmdtimedate", QKeySequence(Qt::Key_F5)},         {"cmdfindnext", QKeySequence(Qt::Key_F3)},
+    // Every enabled item's shortcut runs its command, not the box's own
+    // handling; a find box keeps only its own editing keys (tested below).
+    QList<QPair<QString, QKeySequence>> enabled = {
+        {"cmdundo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {"cmdtimedate", QKeySequence(Qt::Key_F5)},
+        {"cmdfindnext", QKeySequence(Qt::Key_F3)},
     };
+    const bool findBox = qobject_cast<QLineEdit *>(target);
+    if (!findBox)
+        enabled += {{"cmdcut", QKeySequence(Qt::CTRL | Qt::Key_X)},    {"cmdcopy", QKeySequence(Qt::CTRL | Qt::Key_C)},
+                    {"cmdpaste", QKeySequence(Qt::CTRL | Qt::Key_V)},  {"cmddelete", QKeySequence(Qt::Key_Delete)},
+                    {"cmselectall", QKeySequence(Qt::CTRL | Qt::Key_A)}};
     for (const auto &[name, keys] : enabled) {
         // Disconnected from their commands here: only the routing is under test.
         QAction *item = t.w().action(name);
@@ -329,11 +345,183 @@ void TestApp::windowShortcutsFromTextBoxes()
     undo->setEnabled(false);
     QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);  // not the box's own undo either
     QCOMPARE(text(), QStringLiteral("abc"));
-    QAction *del = t.w().action("cmddelete");
-    del->setEnabled(false);
-    QTest::keyClick(target, Qt::Key_Home);
-    QTest::keyClick(target, Qt::Key_Delete);
-    QCOMPARE(text(), QStringLiteral("abc"));
+    if (!findBox) {
+        QAction *del = t.w().action("cmddelete");
+        del->setEnabled(false);
+        QTest::keyClick(target, Qt::Key_Home);
+        QTest::keyClick(target, Qt::Key_Delete);
+        QCOMPARE(text(), QStringLiteral("abc"));
+    }
+}
+
+void TestApp::findBoxesKeepTheirEditing_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("viaMenu");
+    for (const char *box : {"txtfindwhat", "txtreplacewith"}) {
+        QTest::addRow("%s, keys", box) << QString::fromLatin1(box) << false;
+        QTest::addRow("%s, Edit menu", box) << QString::fromLatin1(box) << true;
+    }
+}
+
+void TestApp::findBoxesKeepTheirEditing()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, viaMenu);
+    TestWindow t;
+    t.w().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&t.w()));
+    t.w().LoadText(QStringLiteral("the document"));
+    auto *line = qobject_cast<QLineEdit *>(t.w().controls().byName.value(box));
+    line->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), line);
+    QVERIFY(line->contextMenuPolicy() == Qt::DefaultContextMenu);  // Qt's own line-edit menu
+    QTest::keyClicks(line, QStringLiteral("abc"));
+
+    const QHash<QString, QKeyCombination> keys = {
+        {"cmdcut", Qt::CTRL | Qt::Key_X},   {"cmdcopy", Qt::CTRL | Qt::Key_C},
+        {"cmdpaste", Qt::CTRL | Qt::Key_V}, {"cmddelete", QKeyCombination(Qt::Key_Delete)},
+        {"cmselectall", Qt::CTRL | Qt::Key_A},
+    };
+    auto run = [&](const char *name) {
+        if (viaMenu) {
+            QMenu *edit = t.w().menu(QStringLiteral("mnuedit"));
+            emit edit->aboutToShow();  // judged as the menu opens, for the box
+            QAction *item = t.w().action(QString::fromLatin1(name));
+            if (item->isEnabled())
+                item->trigger();
+            emit edit->aboutToHide();
+        } else {
+            const QKeyCombination k = keys.value(QString::fromLatin1(name));
+            QTest::keyClick(QApplication::focusWidget(), k.key(), k.keyboardModifiers());
+        }
+    };
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("term"));
+    run("cmselectall");
+    QCOMPARE(line->selectedText(), QStringLiteral("abc"));
+    run("cmdcopy");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("abc"));
+    QTest::keyClick(line, Qt::Key_Home);
+    QTest::keyClick(line, Qt::Key_Right, Qt::ShiftModifier);
+    run("cmddelete");
+    QCOMPARE(line->text(), QStringLiteral("bc"));
+    QTest::keyClick(line, Qt::Key_End);
+    run("cmdpaste");
+    QCOMPARE(line->text(), QStringLiteral("bcabc"));
+    run("cmselectall");
+    run("cmdcut");
+    QCOMPARE(line->text(), QString());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("bcabc"));
+    run("cmdpaste");  // a search term can be pasted
+    QCOMPARE(line->text(), QStringLiteral("bcabc"));
+    if (!viaMenu) {  // Del with nothing selected: the character after the caret, in the box
+        QTest::keyClick(line, Qt::Key_Home);
+        QTest::keyClick(line, Qt::Key_Delete);
+        QCOMPARE(line->text(), QStringLiteral("cabc"));
+    }
+
+    // The document, which nobody was looking at, is as it was.
+    QCOMPARE(t.w().panes().Text(Panes::Unwrapped), QStringLiteral("the document"));
+    QCOMPARE(t.w().state().DocumentSaved, quint8(1));
+    QCOMPARE(t.w().state().lbldata, QString());
+
+    // Back in the document, the same commands act on it again.
+    t.w().panes().widget(Panes::Unwrapped)->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), t.w().panes().widget(Panes::Unwrapped));
+    run("cmselectall");
+    QCOMPARE(t.w().panes().SelLength(Panes::Unwrapped), 12);
+}
+
+namespace {
+// Runs `act` on the first visible top-level widget of type T once it is up,
+// from inside the modal loop that shows it.
+template <typename T>
+void WhenShown(std::function<void(T *)> act)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<T *>(w); found && found->isVisible()) {
+                poll->stop();
+                poll->deleteLater();
+                act(found);
+                return;
+            }
+        }
+    });
+    poll->start(10);
+}
+}  // namespace
+
+void TestApp::questionBoxesHaveNoEscapeAnswer_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("escapeAnswer");  // 0: Esc and the close button do nothing
+    QTest::newRow("Yes/No") << 4 + 16 << 0;
+    QTest::newRow("Yes/No/Cancel") << 3 + 64 << int(MsgAnswer::Cancel);
+    QTest::newRow("OK") << 16 << int(MsgAnswer::Ok);
+}
+
+void TestApp::questionBoxesHaveNoEscapeAnswer()
+{
+    QFETCH(int, style);
+    QFETCH(int, escapeAnswer);
+    QtHost host;
+    bool upAfterEscape = false, upAfterClose = false;
+    WhenShown<QMessageBox>([&](QMessageBox *box) {
+        QTest::keyClick(box, Qt::Key_Escape);
+        upAfterEscape = box->isVisible();
+        if (!upAfterEscape)
+            return;
+        box->close();  // what the title bar's close button asks
+        upAfterClose = box->isVisible();
+        if (upAfterClose)
+            box->button(QMessageBox::Yes)->click();
+    });
+    const int answer = host.MessageBox(QStringLiteral("File not Saved, Save changes"), style,
+                                       QStringLiteral("File Save Error"));
+    if (escapeAnswer == 0) {
+        QVERIFY(upAfterEscape);
+        QVERIFY(upAfterClose);
+        QCOMPARE(answer, int(MsgAnswer::Yes));  // only a button answers
+    } else {
+        QVERIFY(!upAfterEscape);
+        QCOMPARE(answer, escapeAnswer);
+    }
+}
+
+void TestApp::openTakesTypedNamesAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("exists as typed") << "README" << "README";
+    QTest::newRow("suffix when missing") << "page" << "page.cfm";
+    QTest::newRow("quote in the name") << "it's \"q\".cfm" << "it's \"q\".cfm";
+    QTest::newRow("chosen with its suffix") << "README.cfm" << "README.cfm";
+}
+
+void TestApp::openTakesTypedNamesAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, opened);
+    QTemporaryDir dir;
+    for (const char *name : {"README", "README.cfm", "page.cfm", "it's \"q\".cfm"})
+        WriteFile(dir.filePath(QString::fromUtf8(name)), "x");
+    QtHost host;
+    WhenShown<QFileDialog>([&](QFileDialog *dialog) {
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        edit->setText(dir.filePath(typed));
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (dialog->isVisible())
+            dialog->reject();  // not taken: fail below rather than hang
+    });
+    FileDialogRequest request;
+    request.filter = QStringLiteral("ColdFusion files|*.CFM|All files|*.*");
+    request.defaultExtension = QStringLiteral("cfm");
+    request.mustExist = true;
+    QCOMPARE(host.ShowOpen(request), dir.filePath(opened));
 }
 
 void TestApp::missingFolderEndsBeforeShow()

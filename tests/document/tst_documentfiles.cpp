@@ -6,6 +6,9 @@
 #include <QFileInfo>
 
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <sys/wait.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +27,48 @@ QByteArray Bytes(const QString &path)
 }
 
 QString Fixture(const QString &name) { return QStringLiteral(TEST_DATA_DIR "/") + name; }
+
+// A full disk, as far as this process can tell: writes past `bytes` fail.
+struct FileSizeLimit {
+    rlimit previous;
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit small = previous;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &previous); }
+};
+
+// The unprivileged account the permission cases run as when the suite runs as root.
+constexpr uid_t kNobody = 65534;
+
+// Runs `body` in a child process, as kNobody when this one is root (root
+// ignores a folder's permissions); returns the child's exit status.
+int InChild(const std::function<int()> &body)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(100);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+}
+
+// Sets a file's modification time `seconds` after what it was.
+void Touch(const QString &path, int seconds)
+{
+    struct stat st;
+    ::stat(QFile::encodeName(path).constData(), &st);
+    timespec times[2] = {st.st_atim, st.st_mtim};
+    times[1].tv_sec += seconds;
+    ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
+}
 
 struct Docs : FocusedEditor {
     QTemporaryDir files;
@@ -62,12 +107,14 @@ private slots:
     void roundTripAddsOneLineBreak();
     void fiftyMegabytesRoundTrip();
     void newPaths();
+    void newForgetsTheLastFile();
     void newYesRunsSaveAndStops();
     void openPromptsAndDialog();
     void openYesRunsSaveAs();
     void cfmStampAndTitle();
     void openFailures_data();
     void openFailures();
+    void failedOpenRetriedOpensAsSaved();
     void saveConfirmationAndCycle();
     void saveWithoutPathGoesToSaveAs();
     void saveFailureKeepsFlagAndFile();
@@ -75,6 +122,15 @@ private slots:
     void saveAsFailures();
     void diskFullKeepsOldFile();
     void symlinkHardLinkAndMode();
+    void hardLinkedFileSurvivesFullDisk();
+    void folderRefusingNewFiles_data();
+    void folderRefusingNewFiles();
+    void ownerAndModeKept_data();
+    void ownerAndModeKept();
+    void noWriteBitRefusedEvenForRoot();
+    void changedOnDiskAsks_data();
+    void changedOnDiskAsks();
+    void openChecksMemoryFirst();
     void strangeFileName();
     void wrappedSavesTxteditor2();
     void snapshotSurvivesNewAndOpen();
@@ -86,7 +142,8 @@ void TestDocumentFiles::roundTripAddsOneLineBreak_data()
     QTest::addColumn<QByteArray>("expected");  // empty: the original plus its own line break
     for (const char *name : {"empty.txt", "crlf.cfm", "lf.cfm", "no-final-break.txt", "ends-with-blank-line.txt",
                              "utf8.txt", "utf8-bom.txt", "utf16le-bom.txt", "cp1252.txt", "c1-bytes.txt",
-                             "every-byte.bin", "nul-bytes.txt", "invalid-utf8.txt", "line-separator.txt"})
+                             "every-byte.bin", "nul-bytes.txt", "invalid-utf8.txt", "line-separator.txt",
+                             "paragraph-separators.txt", "paragraph-separators-utf16.txt"})
         QTest::newRow(name) << QString::fromLatin1(name) << QByteArray();
     QTest::newRow("mixed-breaks.txt") << "mixed-breaks.txt" << QByteArray("one\r\ntwo\r\nthree\r\nfour\r\n");
     QTest::newRow("lone-cr.txt") << "lone-cr.txt" << QByteArray("mac\rstyle\r\r");
@@ -107,8 +164,12 @@ void TestDocumentFiles::roundTripAddsOneLineBreak()
     if (expected.isEmpty()) {
         const TextFormat format = d.w().documents().Format();
         QByteArray lineBreak = format.lineBreak == LineBreak::Lf ? "\n" : format.lineBreak == LineBreak::Cr ? "\r" : "\r\n";
-        if (format.encoding == TextEncoding::Utf16LE)
-            lineBreak = QByteArray("\r\0\n\0", 4);
+        if (format.encoding == TextEncoding::Utf16LE) {
+            QByteArray wide;
+            for (const char c : lineBreak)
+                wide.append(c).append('\0');
+            lineBreak = wide;
+        }
         expected = original + lineBreak;
     }
     QCOMPARE(Bytes(copy), expected);
@@ -146,7 +207,7 @@ void TestDocumentFiles::newPaths()
     QCOMPARE(d.panes().Text(Panes::Wrapping), QString());
     QCOMPARE(d.w().windowTitle(), QStringLiteral("Untitled - Tagquill"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
-    QCOMPARE(d.w().state().DocumentPath, file);  // kept: Save offers that file
+    QCOMPARE(d.w().state().DocumentPath, QString());  // a Save must not write "Untitled" over a.cfm
     QCOMPARE(d.w().state().DocumentSaved, quint8(1));
 
     QTest::keyClicks(d.visiblePane(), QStringLiteral("draft"));
@@ -156,6 +217,25 @@ void TestDocumentFiles::newPaths()
     QCOMPARE(d.w().state().MsgResult, qint16(MsgAnswer::No));
     QCOMPARE(d.Text(), QString());
     QCOMPARE(d.w().state().DocumentSaved, quint8(1));
+}
+
+void TestDocumentFiles::newForgetsTheLastFile()
+{
+    Docs d;
+    const QByteArray utf16("\xFF\xFE" "o\0l\0d\0\n\0", 10);
+    const QString file = d.Write(QStringLiteral("wide.txt"), utf16);
+    d.Open(file);
+    QCOMPARE(d.w().documents().Format().encoding, TextEncoding::Utf16LE);
+    d.Trigger("cmdnew");
+    QTest::keyClicks(d.visiblePane(), QStringLiteral("new"));
+    QTest::keyClick(d.visiblePane(), Qt::Key_Return);
+    d.t.host.saveAnswers.enqueue(d.Path(QStringLiteral("new.cfm")));
+    d.Trigger("cmdsave");  // no path any more: Save As, not a confirmation for wide.txt
+    QCOMPARE(d.Prompts(), QStringList());
+    QCOMPARE(d.t.host.dialogs.size(), 2);
+    QCOMPARE(Bytes(file), utf16);
+    // A new document's format: UTF-8 without a mark, CR LF.
+    QCOMPARE(Bytes(d.Path(QStringLiteral("new.cfm"))), QByteArray("new\r\n\r\n"));
 }
 
 void TestDocumentFiles::newYesRunsSaveAndStops()
@@ -182,9 +262,18 @@ void TestDocumentFiles::openPromptsAndDialog()
     const QString file = d.Write(QStringLiteral("page.cfm"), "page");
     QTest::keyClicks(d.visiblePane(), QStringLiteral("unsaved"));
     d.t.host.answers.enqueue(MsgAnswer::Cancel);
-    d.Trigger("cmdopen");  // Cancel still shows the dialog; cancelling it changes nothing
+    d.t.host.openAnswers.enqueue(file);  // would replace the text, were the dialog shown
+    d.Trigger("cmdopen");  // Cancel ends Open at once
     QCOMPARE(d.Prompts(), QStringList{"Save changes to current file?|67|File Save Confirmation"});
     QCOMPARE(d.w().state().MsgResult, qint16(0));  // that answer is not stored
+    QCOMPARE(d.t.host.dialogs.size(), 0);
+    QCOMPARE(d.Text(), QStringLiteral("unsaved"));
+    QCOMPARE(d.w().state().DocumentSaved, quint8(0));
+    d.t.host.openAnswers.clear();
+
+    d.t.host.answers.enqueue(MsgAnswer::No);
+    d.t.host.openAnswers.enqueue(QString());  // the dialog, cancelled: nothing changes
+    d.Trigger("cmdopen");
     QCOMPARE(d.t.host.dialogs.size(), 1);
     const FileDialogRequest &open = d.t.host.dialogs[0];
     QCOMPARE(open.filter, QStringLiteral("ColdFusion files|*.CFM|HTML files|*.HTML|HTM files|*.HTM|All files|*.*"));
@@ -261,23 +350,47 @@ void TestDocumentFiles::openFailures()
         QVERIFY(big.open(QIODevice::WriteOnly));
         QVERIFY(big.resize(kMaxDocumentBytes + 1));  // sparse: no disk used
     }
-    d.t.host.answers.enqueue(MsgAnswer::No);
+    QTest::keyClicks(d.visiblePane(), QStringLiteral("edited "));
+    d.t.host.answers << MsgAnswer::No << MsgAnswer::No;  // no saving first; then No to the failure's question
     d.Open(path);  // No to the second question opens the dialog again: cancelled
 
-    QCOMPARE(d.Text(), QStringLiteral("current\n"));  // never half-replaced
+    QCOMPARE(d.Text(), QStringLiteral("edited current\n"));  // never half-replaced
     QCOMPARE(d.w().windowTitle(), QStringLiteral("current.cfm - Tagquill"));
+    const QString first = QStringLiteral("Save changes to current file?|67|File Save Confirmation");
     if (kind == QLatin1String("large")) {
-        QCOMPARE(d.Prompts(), QStringList{"Out Of Memory, File Too Large.|64|"});
+        QCOMPARE(d.Prompts(), (QStringList{first, "Out Of Memory, File Too Large.\rThe editor opens files of up to 256 MiB.|64|"}));
         QCOMPARE(d.w().state().DocumentPath, current);
         QCOMPARE(d.t.host.dialogs.size(), 2);  // this Open's and the first one's
     } else {
-        QCOMPARE(d.Prompts(), (QStringList{"Error occcured while opening file " + path + "|16|File Open Error",
+        const QString reason = kind == QLatin1String("missing")  ? QStringLiteral("No such file or directory")
+                               : kind == QLatin1String("folder") ? QStringLiteral("Is a directory")
+                                                                 : QStringLiteral("It is not a regular file.");
+        QCOMPARE(d.Prompts(), (QStringList{first, "Error occcured while opening file " + path + "\r" + reason + "|16|File Open Error",
                                            "File not Saved, Save changes|20|File Save Error"}));
         QCOMPARE(d.w().state().DocumentPath, QString());
         QCOMPARE(d.w().state().MsgResult, qint16(MsgAnswer::No));
-        QCOMPARE(d.t.host.dialogs.size(), 3);  // opened again
-        QCOMPARE(d.w().state().DocumentSaved, quint8(1));
+        QCOMPARE(d.t.host.dialogs.size(), 3);  // opened again, without asking again
     }
+    // Nothing replaced the edited text: it still counts as changed, so Exit asks.
+    QCOMPARE(d.w().state().DocumentSaved, quint8(0));
+    d.t.host.answers.enqueue(MsgAnswer::Cancel);
+    d.Trigger("cmdexit");
+    QCOMPARE(d.Prompts().last(), QStringLiteral("Save this file before you exit?|67|File Save Notice"));
+    QCOMPARE(d.t.host.endCount, 0);
+}
+
+void TestDocumentFiles::failedOpenRetriedOpensAsSaved()
+{
+    Docs d;
+    QTest::keyClicks(d.visiblePane(), QStringLiteral("given up"));
+    const QString good = d.Write(QStringLiteral("good.cfm"), "good");
+    d.t.host.answers << MsgAnswer::No << MsgAnswer::No;
+    d.t.host.openAnswers << d.Path(QStringLiteral("missing.cfm")) << good;
+    d.Trigger("cmdopen");
+    QCOMPARE(d.Text(), QStringLiteral("good"));
+    // The user gave the old text up; the file that replaced it has no changes.
+    QCOMPARE(d.w().state().DocumentSaved, quint8(1));
+    QCOMPARE(d.w().state().DocumentPath, good);
 }
 
 void TestDocumentFiles::saveConfirmationAndCycle()
@@ -330,9 +443,10 @@ void TestDocumentFiles::saveFailureKeepsFlagAndFile()
     // The file's place becomes a folder: the write cannot happen.
     QVERIFY(QFile::remove(file));
     QVERIFY(QDir().mkpath(file));
-    d.t.host.answers.enqueue(MsgAnswer::Yes);
+    d.t.host.answers << MsgAnswer::Yes << MsgAnswer::Yes;  // save, and save although the file is gone
     d.Trigger("cmdsave");
-    QCOMPARE(d.Prompts().last(), "Unkown error while saving file " + file + "|16|File Save Error");
+    QCOMPARE(d.Prompts().mid(1), (QStringList{file + " was changed by another program since it was opened. Save anyway?|68|File Save Confirmation",
+                                              "Unkown error while saving file " + file + "\rIs a directory|16|File Save Error"}));
     QCOMPARE(d.w().state().DocumentSaved, quint8(0));  // not a success
     QVERIFY(QFileInfo(file).isDir());
     // So Exit still asks.
@@ -344,13 +458,15 @@ void TestDocumentFiles::saveFailureKeepsFlagAndFile()
 void TestDocumentFiles::saveAsFailures_data()
 {
     QTest::addColumn<QString>("target");
-    QTest::newRow("folder does not exist") << "no/such/folder/x.cfm";
-    QTest::newRow("a folder") << "afolder";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder does not exist") << "no/such/folder/x.cfm" << "No such file or directory";
+    QTest::newRow("a folder") << "afolder" << "Is a directory";
 }
 
 void TestDocumentFiles::saveAsFailures()
 {
     QFETCH(QString, target);
+    QFETCH(QString, reason);
     Docs d;
     QDir().mkpath(d.Path(QStringLiteral("afolder")));
     const QString file = d.Write(QStringLiteral("was.cfm"), "was");
@@ -358,7 +474,7 @@ void TestDocumentFiles::saveAsFailures()
     QTest::keyClicks(d.visiblePane(), QStringLiteral("more"));
     const QString path = d.Path(target);
     d.SaveAs(path);
-    QCOMPARE(d.Prompts(), QStringList{"Unkown error while saving file " + path + "|16|File Save Error"});
+    QCOMPARE(d.Prompts(), QStringList{"Unkown error while saving file " + path + "\r" + reason + "|16|File Save Error"});
     QCOMPARE(d.w().state().MsgResult, qint16(MsgAnswer::Ok));
     QCOMPARE(d.w().state().DocumentPath, QString());
     QCOMPARE(d.w().state().DocumentSaved, quint8(0));
@@ -383,7 +499,7 @@ void TestDocumentFiles::diskFullKeepsOldFile()
     d.t.host.answers.enqueue(MsgAnswer::Yes);
     d.Trigger("cmdsave");
     setrlimit(RLIMIT_FSIZE, &previous);
-    QCOMPARE(d.Prompts().last(), "Unkown error while saving file " + file + "|16|File Save Error");
+    QCOMPARE(d.Prompts().last(), "Unkown error while saving file " + file + "\rFile too large|16|File Save Error");
     QCOMPARE(Bytes(file), old);  // whole
     QCOMPARE(d.w().state().DocumentSaved, quint8(0));
     QCOMPARE(QDir(d.files.path()).entryList(QDir::Files), QStringList{"full.cfm"});  // no leftovers
@@ -413,6 +529,209 @@ void TestDocumentFiles::symlinkHardLinkAndMode()
     d.Trigger("cmdsave");
     QCOMPARE(Bytes(target), Bytes(second));
     QVERIFY(Bytes(target).startsWith("both via link"));
+}
+
+void TestDocumentFiles::hardLinkedFileSurvivesFullDisk()
+{
+    Docs d;
+    const QByteArray old(3000, 'o');
+    const QString file = d.Write(QStringLiteral("linked.cfm"), old);
+    const QString other = d.Path(QStringLiteral("other-link.cfm"));
+    QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()), 0);
+    d.Open(file);
+    d.w().LoadText(QString(20000, QLatin1Char('n')));
+    d.w().state().DocumentSaved = 0;
+    {
+        FileSizeLimit full(8000);
+        d.t.host.answers.enqueue(MsgAnswer::Yes);
+        d.Trigger("cmdsave");
+    }
+    QCOMPARE(d.Prompts().last(), "Unkown error while saving file " + file + "\rFile too large|16|File Save Error");
+    QCOMPARE(Bytes(file), old);  // both links: not one byte changed
+    QCOMPARE(Bytes(other), old);
+    QCOMPARE(d.w().state().DocumentSaved, quint8(0));
+
+    // With room, both links get the text, longer or shorter than before.
+    for (const int size : {20000, 10}) {
+        d.w().LoadText(QString(size, QLatin1Char('s')));
+        d.t.host.answers.enqueue(MsgAnswer::Yes);
+        d.Trigger("cmdsave");
+        QCOMPARE(Bytes(other), QByteArray(size, 's') + "\r\n");
+        QCOMPARE(Bytes(file), Bytes(other));
+    }
+}
+
+void TestDocumentFiles::folderRefusingNewFiles_data()
+{
+    QTest::addColumn<qint64>("limit");  // 0: room enough
+    QTest::addColumn<bool>("written");
+    QTest::newRow("room") << qint64(0) << true;
+    QTest::newRow("full disk") << qint64(8000) << false;
+}
+
+void TestDocumentFiles::folderRefusingNewFiles()
+{
+    QFETCH(qint64, limit);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7755));
+    const QString folder = dir.path() + QStringLiteral("/locked");
+    const QString file = folder + QStringLiteral("/doc.cfm");
+    const QByteArray old(3000, 'o'), text(20000, 'n');
+    WriteFile(file, old);
+    QFile::setPermissions(file, QFileDevice::Permissions(0x6666));
+    if (geteuid() == 0)
+        QCOMPARE(::chown(QFile::encodeName(file).constData(), kNobody, kNobody), 0);
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);  // no new files in here
+
+    const int result = InChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        if (limit) {
+            rlimit small = {rlim_t(limit), rlim_t(limit)};
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        QString error;
+        return WriteTextFile(file, text, &error) ? 0 : 1;
+    });
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    QCOMPARE(result, written ? 0 : 1);
+    QCOMPARE(Bytes(file), written ? text : old);  // never cut short
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"doc.cfm"});
+}
+
+void TestDocumentFiles::ownerAndModeKept_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("0640") << 0640;
+    QTest::newRow("0755") << 0755;
+    QTest::newRow("0602 with the sticky bit") << 01602;
+    QTest::newRow("0660 set-group-id") << 02660;
+}
+
+void TestDocumentFiles::ownerAndModeKept()
+{
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/theirs.cfm");
+    WriteFile(file, "theirs\r\n");
+    const bool root = geteuid() == 0;
+    if (root)
+        QCOMPARE(::chown(QFile::encodeName(file).constData(), kNobody, kNobody), 0);
+    QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(mode)), 0);
+    QString error;
+    QVERIFY2(WriteTextFile(file, "mine\r\n", &error), qPrintable(error));
+    QCOMPARE(Bytes(file), QByteArray("mine\r\n"));
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), mode);
+    if (!root) {
+        qInfo("not root: a file of another owner cannot be made here, so only the mode is checked");
+    } else {
+        QCOMPARE(st.st_uid, kNobody);
+        QCOMPARE(st.st_gid, gid_t(kNobody));
+    }
+}
+
+void TestDocumentFiles::noWriteBitRefusedEvenForRoot()
+{
+    Docs d;
+    const QString file = d.Write(QStringLiteral("readonly.cfm"), "keep\r\n");
+    QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+    d.Open(file);
+    QTest::keyClicks(d.visiblePane(), QStringLiteral("edit "));
+    d.t.host.answers.enqueue(MsgAnswer::Yes);
+    d.Trigger("cmdsave");
+    QCOMPARE(d.Prompts().last(), "Unkown error while saving file " + file + "\rThe file is read-only.|16|File Save Error");
+    QCOMPARE(Bytes(file), QByteArray("keep\r\n"));
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0444));
+    QCOMPARE(d.w().state().DocumentSaved, quint8(0));
+}
+
+void TestDocumentFiles::changedOnDiskAsks_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("answer");
+    for (const char *change : {"rewritten", "same size, newer", "replaced", "removed"}) {
+        QTest::addRow("%s, No", change) << QString::fromLatin1(change) << int(MsgAnswer::No);
+        QTest::addRow("%s, Yes", change) << QString::fromLatin1(change) << int(MsgAnswer::Yes);
+    }
+}
+
+void TestDocumentFiles::changedOnDiskAsks()
+{
+    QFETCH(QString, change);
+    QFETCH(int, answer);
+    Docs d;
+    const QString file = d.Write(QStringLiteral("shared.cfm"), "mine\r\n");
+    d.Open(file);
+    QTest::keyClicks(d.visiblePane(), QStringLiteral("edit "));
+    QByteArray theirs = "theirs, longer\r\n";
+    if (change == QLatin1String("rewritten")) {
+        WriteFile(file, theirs);
+    } else if (change == QLatin1String("same size, newer")) {
+        theirs = "MINE\r\n";
+        WriteFile(file, theirs);
+        Touch(file, 5);
+    } else if (change == QLatin1String("replaced")) {
+        theirs = "MINE\r\n";
+        const QString fresh = d.Write(QStringLiteral("fresh.tmp"), theirs);
+        QCOMPARE(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(file).constData()), 0);
+    } else {
+        QVERIFY(QFile::remove(file));
+        theirs = "<unreadable>";
+    }
+    d.t.host.answers << MsgAnswer::Yes << answer;
+    d.Trigger("cmdsave");
+    QCOMPARE(d.Prompts().mid(1), QStringList{file + " was changed by another program since it was opened. Save anyway?|68|File Save Confirmation"});
+    if (answer == MsgAnswer::No) {
+        QCOMPARE(Bytes(file), theirs);
+        QCOMPARE(d.Text(), QStringLiteral("edit mine\n"));
+        QCOMPARE(d.w().state().DocumentSaved, quint8(0));
+        return;
+    }
+    QCOMPARE(Bytes(file), QByteArray("edit mine\r\n\r\n"));
+    QCOMPARE(d.w().state().DocumentSaved, quint8(1));
+    // Written here: the next Save has nothing to ask about.
+    d.t.host.answers << MsgAnswer::Yes;
+    d.Trigger("cmdsave");
+    QCOMPARE(d.t.host.boxes.size(), 3);
+}
+
+void TestDocumentFiles::openChecksMemoryFirst()
+{
+    Docs d;
+    const QString current = d.Write(QStringLiteral("current.cfm"), "current\r\n");
+    d.Open(current);
+    const QString big = d.Path(QStringLiteral("big.cfm"));
+    {
+        QFile f(big);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(40 << 20));  // sparse: the size is what counts
+    }
+    const QString small = d.Write(QStringLiteral("small.cfm"), "small\r\n");
+    rlimit previous;
+    getrlimit(RLIMIT_AS, &previous);
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    QVERIFY(statm.open(QIODevice::ReadOnly));
+    const rlim_t used = rlim_t(statm.readLine().split(' ').value(0).toLongLong()) * rlim_t(sysconf(_SC_PAGESIZE));
+    rlimit tight = previous;
+    tight.rlim_cur = used + (64 << 20);  // room for 64 MiB more: the document would need some 240
+    QCOMPARE(setrlimit(RLIMIT_AS, &tight), 0);
+    d.Open(big);
+    const QStringList prompts = d.Prompts();
+    const QString text = d.Text();
+    d.Open(small);  // what fits still opens
+    const QString smallText = d.Text();
+    setrlimit(RLIMIT_AS, &previous);
+
+    QCOMPARE(prompts.size(), 1);
+    QVERIFY2(prompts[0].startsWith("Out Of Memory, File Too Large.\rOpening it needs about 241 MiB of memory;"),
+             qPrintable(prompts[0]));
+    QVERIFY(prompts[0].endsWith("|64|"));
+    QCOMPARE(text, QStringLiteral("current\n"));  // the document on screen, whole
+    QCOMPARE(smallText, QStringLiteral("small\n"));
 }
 
 void TestDocumentFiles::strangeFileName()

@@ -34,7 +34,7 @@ expect_named_with_icon() {
     note "ok: $2 is named \"Tagquill\" and carries the icon"
 }
 
-# 6. Without a window manager there is no frame: the client keeps 800 x 600.
+# 7. Without a window manager there is no frame: the client keeps 800 x 600.
 stop_wm
 start_app
 [ -z "$(frame_extents "$WIN")" ] || fail "a frame without a window manager"
@@ -42,7 +42,7 @@ start_app
 note "ok: 800x600 without a window manager"
 exit_from_menu "File > Exit without a window manager"
 
-# 7. With one: the outer size, the splash, the About window and screenshots.
+# 8. With one: the outer size, the splash, the About window and screenshots.
 start_wm
 start_app
 expect_outer_size

@@ -76,7 +76,10 @@ save_as "$OUT/with-sample.cfm"
 cmp "$OUT/with-sample.cfm" "$OUT/expected-sample.cfm" || fail "the document does not hold the comment header and the sample"
 exit_from_menu "a sample chosen from the keyboard"
 
-# 6-7. On a desktop: outer size, the About window's name and icon, screenshots.
+# 6. Prompts and keys that must keep the user's text.
+. "$(dirname "$0")/never-lose-text.sh"
+
+# 7-8. On a desktop: outer size, the About window's name and icon, screenshots.
 . "$(dirname "$0")/desktop.sh"
 
 cleanup

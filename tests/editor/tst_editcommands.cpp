@@ -141,9 +141,8 @@ void TestEditCommands::commands()
         QCOMPARE(e.panes().SelStart(Panes::Other(pane)), 0);
         QCOMPARE(e.panes().SelLength(Panes::Other(pane)), 0);
     }
-    // A change marks the document; so does the Ctrl key going down in a pane.
-    const bool ctrlKey = Via(via) == Via::Keys && item != QLatin1String("cmddelete");
-    QCOMPARE(e.w().state().DocumentSaved, quint8(changed || ctrlKey ? 0 : 1));
+    // Only a change marks the document; Ctrl going down in a pane does not.
+    QCOMPARE(e.w().state().DocumentSaved, quint8(changed ? 0 : 1));
 }
 
 void TestEditCommands::editMenuStates_data()

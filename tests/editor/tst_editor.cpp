@@ -24,7 +24,8 @@ private slots:
     void readoutShowsPositionBeforeTheKey_data();
     void readoutShowsPositionBeforeTheKey();
     void readoutFollowsMouseAndSelectionStart();
-    void altKeyLeavesDocumentSaved();
+    void keysThatChangeNothingLeaveDocumentSaved_data();
+    void keysThatChangeNothingLeaveDocumentSaved();
     void wrappedReadoutStaysAtLineOne();
     void selectionShowsOnlyWithFocus();
 };
@@ -161,7 +162,7 @@ void TestEditor::readoutShowsPositionBeforeTheKey()
     QFETCH(int, caret);
     QFETCH(int, key);
     Editor e;
-    e.panes().SetText(Panes::Unwrapped, QStringLiteral("ab\ncdef\ng"));
+    e.t.w().LoadText(QStringLiteral("ab\ncdef\ng"));
     e.panes().SetSelStart(Panes::Unwrapped, caret);
     QTest::keyClick(e.pane(Panes::Unwrapped), Qt::Key(key));
     QTEST(e.Row(), "row");
@@ -169,8 +170,8 @@ void TestEditor::readoutShowsPositionBeforeTheKey()
     QTest::keyClick(e.pane(Panes::Unwrapped), Qt::Key_Shift);
     QTEST(e.Row(), "nextRow");
     QTEST(e.Col(), "nextCol");
-    // Every key without Alt marks the document changed, text changed or not.
-    QCOMPARE(e.t.w().state().DocumentSaved, quint8(0));
+    // Moving the caret changes nothing to save.
+    QCOMPARE(e.t.w().state().DocumentSaved, quint8(1));
 }
 
 void TestEditor::readoutFollowsMouseAndSelectionStart()
@@ -188,16 +189,41 @@ void TestEditor::readoutFollowsMouseAndSelectionStart()
     QCOMPARE(e.t.w().state().DocumentSaved, quint8(1));  // the mouse marks nothing
 }
 
-void TestEditor::altKeyLeavesDocumentSaved()
+void TestEditor::keysThatChangeNothingLeaveDocumentSaved_data()
 {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("expected");  // the text after the key
+    const QString same = QStringLiteral("x\ny");
+    QTest::newRow("Alt") << int(Qt::Key_Alt) << int(Qt::AltModifier) << same;
+    QTest::newRow("Ctrl") << int(Qt::Key_Control) << int(Qt::ControlModifier) << same;
+    QTest::newRow("Shift") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << same;
+    QTest::newRow("Left") << int(Qt::Key_Left) << 0 << same;
+    QTest::newRow("Up") << int(Qt::Key_Up) << 0 << same;
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0 << same;
+    QTest::newRow("End") << int(Qt::Key_End) << 0 << same;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0 << same;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 0 << same;
+    QTest::newRow("Shift+Left") << int(Qt::Key_Left) << int(Qt::ShiftModifier) << same;
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << same;
+    QTest::newRow("typing") << int(Qt::Key_Z) << 0 << QStringLiteral("x\nyz");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << QStringLiteral("x\ny\n");
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << QStringLiteral("x\n");
+}
+
+void TestEditor::keysThatChangeNothingLeaveDocumentSaved()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, expected);
     Editor e;
     e.t.w().LoadText(QStringLiteral("x\ny"));
     e.panes().SetSelStart(Panes::Unwrapped, 3);
-    QTest::keyClick(e.pane(Panes::Unwrapped), Qt::Key_Alt, Qt::AltModifier);
-    QCOMPARE(e.Row(), QStringLiteral("Line: 2"));
-    QCOMPARE(e.t.w().state().DocumentSaved, quint8(1));
-    QTest::keyClick(e.pane(Panes::Unwrapped), Qt::Key_Control, Qt::ControlModifier);
-    QCOMPARE(e.t.w().state().DocumentSaved, quint8(0));
+    QTest::keyClick(e.pane(Panes::Unwrapped), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(e.Row(), QStringLiteral("Line: 2"));  // read before the key acts
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), expected);
+    // Only a real change marks the document: a reader who only moved is not asked to save.
+    QCOMPARE(e.t.w().state().DocumentSaved, quint8(expected == QLatin1String("x\ny") ? 1 : 0));
 }
 
 void TestEditor::wrappedReadoutStaysAtLineOne()

@@ -229,6 +229,19 @@ void TestLibrary::referenceRebuiltOnEveryOpening()
     reference->hide();
     QCOMPARE(Shown(docs), (QStringList{"Getting Started", "Zeta"}));
     QCOMPARE(docs->actions().size(), 3);
+
+    // A name too short for an item leaves a gap in the indexes; the items
+    // after it still go when their files do.
+    WriteFile(t.dir.path() + "/Documentation/ab", "short");
+    reference->popup(QPoint(0, 0));
+    reference->hide();
+    QCOMPARE(Shown(docs), (QStringList{"Getting Started", "Zeta"}));
+    QFile::remove(t.dir.path() + "/Documentation/Zeta.txt");
+    QFile::remove(t.dir.path() + "/Documentation/Getting Started.txt");
+    reference->popup(QPoint(0, 0));
+    reference->hide();
+    QCOMPARE(Shown(docs), QStringList());
+    QCOMPARE(docs->actions().size(), 1);
 }
 
 void TestLibrary::documentationOpensInViewer()

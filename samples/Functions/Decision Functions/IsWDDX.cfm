@@ -1,7 +1,8 @@
 <!--- IsWDDX returns true when a string is a well-formed WDDX packet. --->
 <cfset order = StructNew()>
-<cfset order.id = 1001>
-<cfset order.item = "Desk lamp">
+<!--- Bracket notation keeps the key names' case in the packet; order.id would be written as ID. --->
+<cfset order["id"] = 1001>
+<cfset order["item"] = "Desk lamp">
 <cfwddx action="cfml2wddx" input="#order#" output="packet">
 
 <cfoutput>

@@ -1,4 +1,4 @@
-<!--- ParameterExists tests whether a variable exists; it is deprecated in ColdFusion 7, so use IsDefined("name") instead. --->
+<!--- ParameterExists tests whether a variable exists; it is deprecated since ColdFusion MX, so use IsDefined("name") instead. --->
 <cfset greeting = "Hello">
 
 <cfoutput>

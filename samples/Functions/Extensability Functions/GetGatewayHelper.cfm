@@ -1,13 +1,15 @@
-<!--- GetGatewayHelper returns the helper object of an event gateway, which offers gateway-specific methods. --->
+<!--- GetGatewayHelper returns the helper object of an event gateway, which offers gateway-specific methods; event gateways need ColdFusion Enterprise or Developer edition. --->
 <!--- Set gatewayID to the ID of an instant messaging (XMPP or Sametime) gateway defined in the ColdFusion Administrator. --->
 <cfset gatewayID = "yourIMGatewayID">
-<cfset helper = GetGatewayHelper(gatewayID)>
 
 <cfoutput>
-<cfif IsObject(helper)>
+<!--- An unknown gateway ID throws rather than returning an empty value. --->
+<cftry>
+  <cfset helper = GetGatewayHelper(gatewayID)>
   <p>Gateway #gatewayID# signs in as #helper.getName()#.</p>
   <p>Current status: #helper.getStatusAsString()#</p>
-<cfelse>
-  <p>Gateway #gatewayID# has no helper object.</p>
-</cfif>
+  <cfcatch type="any">
+    <p>No helper from gateway #gatewayID#: #HTMLEditFormat(cfcatch.message)#</p>
+  </cfcatch>
+</cftry>
 </cfoutput>

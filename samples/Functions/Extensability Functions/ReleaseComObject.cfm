@@ -1,5 +1,5 @@
-<!--- ReleaseComObject frees a COM object as soon as the page has finished with it. --->
-<!--- Runs only on a Windows server, where the Scripting.FileSystemObject COM class is installed. --->
+<!--- ReleaseComObject frees a COM object as soon as the page has finished with it; COM objects work only on a Windows server. --->
+<!--- Scripting.FileSystemObject is a COM class that comes with Windows. --->
 <cfset fso = CreateObject("COM", "Scripting.FileSystemObject", "InProc")>
 <cfset tempName = fso.GetTempName()>
 <cfset hasDriveC = fso.DriveExists("C:")>

@@ -1,4 +1,4 @@
-<!--- SendGatewayMessage hands a structure of data to an event gateway, which sends it on. --->
+<!--- SendGatewayMessage hands a structure of data to an event gateway, which sends it on; event gateways need ColdFusion Enterprise or Developer edition. --->
 <!--- Set gatewayID to the ID of an instant messaging (XMPP) gateway defined in the ColdFusion Administrator. --->
 <cfset gatewayID = "yourIMGatewayID">
 <cfset msg = StructNew()>

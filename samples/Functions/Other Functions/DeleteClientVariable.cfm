@@ -4,8 +4,8 @@
 <cfset client.lastSearch = "lamps">
 
 <cfoutput>
-<p>Before: #GetClientVariablesList()#</p>
+<p>Before: #HTMLEditFormat(GetClientVariablesList())#</p>
 <p>Deleted favoriteColor: #YesNoFormat(DeleteClientVariable("favoriteColor"))#</p>
-<p>After: #GetClientVariablesList()#</p>
+<p>After: #HTMLEditFormat(GetClientVariablesList())#</p>
 <p>favoriteColor still exists: #YesNoFormat(IsDefined("client.favoriteColor"))#</p>
 </cfoutput>

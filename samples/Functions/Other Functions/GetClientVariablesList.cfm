@@ -1,14 +1,15 @@
 <!--- GetClientVariablesList returns a comma-separated list of the client variables the page can change. --->
 <cfapplication name="clientListDemo" clientmanagement="yes" clientstorage="cookie">
-<cfparam name="client.visits" default="0">
+<cfparam name="client.visits" default="0" type="numeric">
 <cfset client.visits = client.visits + 1>
 <cfset client.theme = "dark">
 
+<!--- With cookie storage the browser holds these values, so escape them like any other input. --->
 <cfoutput>
-<p>Client variables: #GetClientVariablesList()#</p>
+<p>Client variables: #HTMLEditFormat(GetClientVariablesList())#</p>
 <ul>
 <cfloop list="#GetClientVariablesList()#" index="varName">
-  <li>#varName# = #client[varName]#</li>
+  <li>#HTMLEditFormat(varName)# = #HTMLEditFormat(client[varName])#</li>
 </cfloop>
 </ul>
 </cfoutput>

@@ -1,4 +1,4 @@
-<!--- GetK2ServerDocCountLimit returns the largest number of documents the installed Verity K2 licence allows. --->
+<!--- GetK2ServerDocCountLimit returns the largest number of documents the installed Verity K2 licence allows; it is deprecated since ColdFusion MX 6.1. --->
 <!--- Needs a Verity K2 Server configured in the ColdFusion Administrator (Verity K2 Server settings). --->
 <cfif IsK2ServerOnline()>
   <cfset used = GetK2ServerDocCount()>

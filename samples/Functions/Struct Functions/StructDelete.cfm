@@ -1,8 +1,8 @@
 <!--- StructDelete removes one key and its value from a structure. --->
 <cfset user = StructNew()>
-<cfset user.name = "Jordan">
-<cfset user.password = "secret">
-<cfset user.email = "jordan@example.com">
+<cfset user["name"] = "Jordan">
+<cfset user["password"] = "secret">
+<cfset user["email"] = "jordan@example.com">
 
 <!--- Remove the password before the structure is shown or stored. --->
 <cfset StructDelete(user, "password")>

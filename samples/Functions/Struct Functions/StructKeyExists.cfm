@@ -2,9 +2,9 @@
 <cfset settings = StructNew()>
 <cfset settings.pageSize = 20>
 
-<!--- Works with scopes too, such as URL and form. --->
-<cfif StructKeyExists(URL, "page")>
-  <cfset currentPage = URL.page>
+<!--- Works with scopes too, such as URL and form; a URL value comes from the visitor, so check it is a number. --->
+<cfif StructKeyExists(URL, "page") AND IsNumeric(URL.page)>
+  <cfset currentPage = Int(URL.page)>
 <cfelse>
   <cfset currentPage = 1>
 </cfif>

@@ -8,10 +8,10 @@
 
 <!--- For a structure of structures, name the sub-key to sort on. --->
 <cfset team = StructNew()>
-<cfset team.t1 = StructNew()>
-<cfset team.t1.name = "Zoe">
-<cfset team.t2 = StructNew()>
-<cfset team.t2.name = "Max">
+<cfset team["t1"] = StructNew()>
+<cfset team["t1"]["name"] = "Zoe">
+<cfset team["t2"] = StructNew()>
+<cfset team["t2"]["name"] = "Max">
 <cfset byName = StructSort(team, "textnocase", "asc", "name")>
 
 <cfoutput>

@@ -7,7 +7,7 @@
 <h3>Request headers</h3>
 <ul>
 <cfloop collection="#req.headers#" item="headerName">
-  <li>#headerName#: #HTMLEditFormat(req.headers[headerName])#</li>
+  <li>#HTMLEditFormat(headerName)#: #HTMLEditFormat(req.headers[headerName])#</li>
 </cfloop>
 </ul>
 </cfoutput>

@@ -1,4 +1,5 @@
 <!--- GetMetricData returns server performance figures such as page hits, running requests and request times. --->
+<!--- perf_monitor returns data only when PerfMonitor is enabled in the ColdFusion Administrator. --->
 <cfset perf = GetMetricData("perf_monitor")>
 
 <cfoutput>

@@ -3,8 +3,8 @@
 <cfset servletRequest = context.getRequest()>
 
 <cfoutput>
-<p>Request URI: #servletRequest.getRequestURI()#</p>
-<p>Server: #servletRequest.getServerName()#:#servletRequest.getServerPort()#</p>
+<p>Request URI: #HTMLEditFormat(servletRequest.getRequestURI())#</p>
+<p>Server: #HTMLEditFormat(servletRequest.getServerName())#:#servletRequest.getServerPort()#</p>
 <p>Scheme: #servletRequest.getScheme()#</p>
 <p>Client address: #servletRequest.getRemoteAddr()#</p>
 </cfoutput>

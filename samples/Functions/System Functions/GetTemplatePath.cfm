@@ -1,4 +1,4 @@
-<!--- GetTemplatePath returns the path of the requested page; it is deprecated in ColdFusion 7, use GetBaseTemplatePath instead. --->
+<!--- GetTemplatePath returns the path of the requested page; it has been deprecated since ColdFusion MX, so use GetBaseTemplatePath instead. --->
 <cfset oldStyle = GetTemplatePath()>
 <cfset newStyle = GetBaseTemplatePath()>
 

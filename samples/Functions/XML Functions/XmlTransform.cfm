@@ -20,6 +20,6 @@
 </xsl:stylesheet></cfsavecontent>
 
 <cfset params = StructNew()>
-<cfset params.heading = "Reading list">
+<cfset params["heading"] = "Reading list">
 
 <cfoutput>#XmlTransform(books, style, params)#</cfoutput>

@@ -1,6 +1,7 @@
 <!--- cfqueryparam binds a typed value into a cfquery's SQL, which also guards against SQL injection. --->
 <!--- Set dataSource to a data source with a Products table (ProductID, ProductName, Price). --->
-<cfparam name="url.maxPrice" default="20">
+<!--- type="numeric" stops a value such as ?maxPrice=abc here, before it reaches the query. --->
+<cfparam name="url.maxPrice" default="20" type="numeric">
 
 <cfquery name="cheapProducts" dataSource="yourDSN">
   SELECT ProductName, Price

@@ -1,11 +1,12 @@
 <!--- cfdump displays any variable, simple or complex, as a set of nested, colored tables. --->
+<!--- Bracket notation keeps the case of the keys in the dump; order.id would show as ID. --->
 <cfset order = StructNew()>
-<cfset order.id = 1001>
-<cfset order.customer = "Lena Park">
-<cfset order.placed = Now()>
-<cfset order.items = ArrayNew(1)>
-<cfset ArrayAppend(order.items, "Desk lamp")>
-<cfset ArrayAppend(order.items, "Light bulbs")>
+<cfset order["id"] = 1001>
+<cfset order["customer"] = "Lena Park">
+<cfset order["placed"] = Now()>
+<cfset order["items"] = ArrayNew(1)>
+<cfset ArrayAppend(order["items"], "Desk lamp")>
+<cfset ArrayAppend(order["items"], "Light bulbs")>
 
 <cfset people = QueryNew("name,age")>
 <cfset QueryAddRow(people, 2)>

@@ -7,5 +7,5 @@
 </cfif>
 
 <cfoutput>
-  <p>Showing record number #url.id#.</p>
+  <p>Showing record number #HTMLEditFormat(url.id)#.</p>
 </cfoutput>

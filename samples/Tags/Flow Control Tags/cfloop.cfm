@@ -11,8 +11,9 @@
   <cfloop condition="n LT 100">#n# <cfset n = n * 2></cfloop></p>
 
   <cfset capitals = StructNew()>
-  <cfset capitals.France = "Paris">
-  <cfset capitals.Japan = "Tokyo">
+  <!--- Bracket notation keeps the key's case; capitals.France would print as FRANCE. --->
+  <cfset capitals["France"] = "Paris">
+  <cfset capitals["Japan"] = "Tokyo">
   <p>Capitals:
   <cfloop collection="#capitals#" item="country">#country# - #capitals[country]#; </cfloop></p>
 </cfoutput>
