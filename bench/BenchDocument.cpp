@@ -7,8 +7,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "app/Fonts.h"
-#include "app/Twips.h"
+#include "widgets/Fonts.h"
+#include "widgets/Twips.h"
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cstdio>
@@ -107,8 +107,8 @@ std::unique_ptr<QPlainTextEdit> BareEditor(const QString &text)
     bare->setLineWrapMode(QPlainTextEdit::NoWrap);
     bare->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     bare->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    bare->setFont(ResolveFont(QStringLiteral("Fixedsys"), 9));
-    bare->resize(Twips::ToPx(11900), Twips::ToPx(7500));
+    bare->setFont(resolveFont(QStringLiteral("Fixedsys"), 9));
+    bare->resize(Twips::toPx(11900), Twips::toPx(7500));
     bare->show();
     if (!QTest::qWaitForWindowExposed(bare.get()))
         qFatal("bare editor not shown");

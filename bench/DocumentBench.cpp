@@ -29,7 +29,7 @@ QList<BenchRow> BenchOpenSave(const QString &label, const QString &text)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("document.cfm"));
-    const QByteArray bytes = EncodeText(text, TextFormat{}, false);  // UTF-8, CR LF
+    const QByteArray bytes = encodeText(text, TextFormat{}, false);  // UTF-8, CR LF
     WriteFile(path, bytes);
 
     double oursOpen = 0, oursSave = 0;
@@ -38,11 +38,11 @@ QList<BenchRow> BenchOpenSave(const QString &label, const QString &text)
         Idle();
         ours.host.openAnswers.enqueue(path);
         oursOpen = MedianMs(1, [&] { ours.w().action(QStringLiteral("cmdopen"))->trigger(); Idle(); });
-        if (ours.w().panes().Length() != text.size())
+        if (ours.w().panes().length() != text.size())
             qFatal("open did not load the document");
         // Yes to "Save changes to ...?" before each run; the disk's sync varies, so take the median.
         oursSave = MedianMs(5, [&] { ours.w().action(QStringLiteral("cmdsave"))->trigger(); },
-                            [&] { ours.host.answers.enqueue(6); });
+                            [&] { ours.host.answers.enqueue(MsgAnswer::Yes); });
     }
     Idle();
 
@@ -51,7 +51,7 @@ QList<BenchRow> BenchOpenSave(const QString &label, const QString &text)
         BareOpen(bare.get(), path);
         Idle();
     });
-    const QByteArray saved = EncodeText(text, TextFormat{}, true);
+    const QByteArray saved = encodeText(text, TextFormat{}, true);
     const double bareSave = MedianMs(5, [&] {
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(saved) != saved.size() || !file.commit())
@@ -65,7 +65,7 @@ double OpenPeakPerByte(const QString &which, const QString &text)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("document.cfm"));
-    const QByteArray bytes = EncodeText(text, TextFormat{}, false);
+    const QByteArray bytes = encodeText(text, TextFormat{}, false);
     WriteFile(path, bytes);
     const double fileMiB = double(bytes.size()) / (1 << 20);
     std::unique_ptr<TestWindow> ours;

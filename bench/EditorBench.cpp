@@ -7,8 +7,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "app/Fonts.h"
-#include "app/Twips.h"
+#include "widgets/Fonts.h"
+#include "widgets/Twips.h"
 #include "editor/CaretStatus.h"
 #include "editor/Panes.h"
 #include "support/TestWindow.h"
@@ -33,7 +33,7 @@ QList<BenchRow> BenchEditing(const QString &label, const QString &text)
     Idle();
     QPlainTextEdit *pane = panes.widget(Panes::Unwrapped);
     pane->setFocus();
-    panes.SetSelStart(Panes::Unwrapped, panes.Length());
+    panes.SetSelStart(Panes::Unwrapped, panes.length());
     Idle();
     const double oursType = MedianMs(kRuns, [&] { TypeAtEnd(pane); });
     const double oursReadout = MedianMs(kRuns, [&] { ours.w().caret().txteditor_MouseMove(); });
@@ -81,14 +81,14 @@ QList<BenchRow> BenchPasteUndo(const QString &label, const QString &text)
         TestWindow ours;
         ours.w().activateWindow();
         Panes &panes = ours.w().panes();
-        ours.w().LoadText(text);
+        ours.w().documents().loadText(text);
         QPlainTextEdit *pane = panes.widget(Panes::Unwrapped);
         pane->setFocus();
-        panes.SetSelStart(Panes::Unwrapped, panes.Length());
+        panes.SetSelStart(Panes::Unwrapped, panes.length());
         Idle();
         oursPaste = MedianMs(1, [&] { ours.w().action(QStringLiteral("cmdpaste"))->trigger(); Idle(); });
         oursUndo = MedianMs(1, [&] { ours.w().action(QStringLiteral("cmdundo"))->trigger(); Idle(); });
-        panes.SetSelStart(Panes::Unwrapped, panes.Length());
+        panes.SetSelStart(Panes::Unwrapped, panes.length());
         oursType = MedianMs(41, [&] { TypeAtEnd(pane); });
     }
     Idle();

@@ -19,15 +19,21 @@ QList<BenchRow> BenchSearch(const QString &label, const QString &base)
     double oursFind = 0, oursFirstFind = 0, oursReplaceAll = 0;
     {
         TestWindow ours;
-        ours.w().LoadText(text);
+        ours.w().documents().loadText(text);
         Idle();
         auto &c = ours.w().controls();
         c.txtfindwhat->setText(needle.toLower());
-        oursFind = MedianMs(5, [&] { ours.w().search().find_Click(); }, [&] { ours.w().state().SearchPos = 0; });
+        // A miss starts the next Find from the top, as it does for the user.
+        auto rewind = [&] {
+            c.txtfindwhat->setText(QStringLiteral("\x01never\x01"));
+            ours.w().search().find_Click();
+            c.txtfindwhat->setText(needle.toLower());
+        };
+        oursFind = MedianMs(5, [&] { ours.w().search().find_Click(); }, rewind);
         // The first Find after an edit also copies the text out of the document.
         Panes &panes = ours.w().panes();
         oursFirstFind = MedianMs(5, [&] { ours.w().search().find_Click(); }, [&] {
-            ours.w().state().SearchPos = 0;
+            rewind();
             panes.SetSelStart(Panes::Unwrapped, 0);
             panes.SetSelText(Panes::Unwrapped, QStringLiteral("x"));
             panes.SetSelStart(Panes::Unwrapped, 0);
@@ -43,7 +49,7 @@ QList<BenchRow> BenchSearch(const QString &label, const QString &base)
         volatile qsizetype at = text.indexOf(needle.toLower(), 0, Qt::CaseInsensitive);
         Q_UNUSED(at);
     });
-    const QString result = Search::Replaced(text, frequent, replacement, true);
+    const QString result = Search::replaced(text, frequent, replacement, true);
     auto bare = BareEditor(text);
     const double bareSet = MedianMs(1, [&] { bare->setPlainText(result); Idle(); });
     return {BenchRow{QStringLiteral("find_near_end_%1").arg(label), oursFind, bareFind, 1.5},

@@ -3,15 +3,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/Definitions.h"
-#include "app/Twips.h"
-#include "app/WindowBuilder.h"
+#include "widgets/Twips.h"
+#include "widgets/WindowBuilder.h"
 
-AboutTagquill::AboutTagquill(QWidget *parent)
+AboutTagquill::AboutTagquill(const WindowDef &def, std::span<const ControlDef> controlDefs, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint)
 {
-    const WindowDef &def = AboutWindowDef::Window();
     setObjectName(QStringLiteral("AboutTagquill"));
     // An empty title shows the program's name, as an untitled box does: the
     // desktop's title bar and window list name the window, splash or About.
@@ -19,21 +17,21 @@ AboutTagquill::AboutTagquill(QWidget *parent)
     setWindowTitle(title.isEmpty() ? QStringLiteral("Tagquill") : title);
     // Closing unloads the window; the next opening builds it and loads it again.
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(Twips::ToPx(def.clientWidth), Twips::ToPx(def.clientHeight));
+    setFixedSize(Twips::toPx(def.clientWidth), Twips::toPx(def.clientHeight));
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor::fromRgb(QRgb(def.backColor)));
     grey.setColor(QPalette::WindowText, Qt::black);
     setPalette(grey);
     setAutoFillBackground(true);
 
-    const auto controls = BuildControls(this, AboutWindowDef::Controls(), def.font);
+    const auto controls = buildControls(this, controlDefs, def.font);
     closeButton_ = qobject_cast<QPushButton *>(controls.value(QStringLiteral("CloseButton")));
     aboutDetails_ = qobject_cast<QLabel *>(controls.value(QStringLiteral("AboutDetails")));
-    if (auto *title = qobject_cast<QLabel *>(controls.value(QStringLiteral("lblscroll")))) {
-        title->setAutoFillBackground(true);
-        title->setAlignment(Qt::AlignCenter);
+    if (auto *lblscroll = qobject_cast<QLabel *>(controls.value(QStringLiteral("lblscroll")))) {
+        lblscroll->setAutoFillBackground(true);
+        lblscroll->setAlignment(Qt::AlignCenter);
     }
-    ApplyTabOrder(controls, AboutWindowDef::Controls());
+    applyTabOrder(controls, controlDefs);
     connect(closeButton_, &QPushButton::clicked, this, &AboutTagquill::CloseButton_Click);
     closeButton_->setDefault(true);
     closeButton_->setFocus();
@@ -41,7 +39,7 @@ AboutTagquill::AboutTagquill(QWidget *parent)
     Form_Load();
 }
 
-QString AboutTagquill::Description()
+QString AboutTagquill::description()
 {
     const QString NL = QStringLiteral("\r\n");
     return QStringLiteral("Tagquill is a simple text editor that includes sample code for most of the tags and functions "
@@ -56,7 +54,7 @@ QString AboutTagquill::Description()
 
 void AboutTagquill::Form_Load()
 {
-    details_ = Description();
+    details_ = description();
     // The label breaks lines at '\n'; the caption keeps its CR LF pairs.
     aboutDetails_->setText(QString(details_).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     aboutDetails_->adjustSize();

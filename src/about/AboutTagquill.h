@@ -2,6 +2,9 @@
 
 #include <QDialog>
 #include <QString>
+#include <span>
+
+#include "widgets/WindowDefinition.h"
 
 class QLabel;
 class QPushButton;
@@ -11,11 +14,12 @@ class QPushButton;
 class AboutTagquill : public QDialog {
     Q_OBJECT
 public:
-    explicit AboutTagquill(QWidget *parent = nullptr);
+    // Built from its definition table, which the main window holds.
+    AboutTagquill(const WindowDef &def, std::span<const ControlDef> controlDefs, QWidget *parent = nullptr);
 
     // The description, exactly as set by the load handler.
-    QString AboutDetailsCaption() const { return details_; }
-    static QString Description();
+    QString aboutDetailsCaption() const { return details_; }
+    static QString description();
 
     QPushButton *CloseButton() const { return closeButton_; }
     QLabel *AboutDetails() const { return aboutDetails_; }

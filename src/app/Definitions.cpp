@@ -8,86 +8,87 @@ constexpr FontDef kArial825{"Arial", 8.25};
 constexpr FontDef kArial9{"Arial", 9};
 constexpr FontDef kInherit{};
 
-constexpr WindowDef kMainWindow{"Tagquill 1.1", 8880, 5715, {"Fixedsys", 9}, -1};
+constexpr WindowDef kMainWindow{
+    .title = "Tagquill 1.1", .clientWidth = 8880, .clientHeight = 5715, .font = {"Fixedsys", 9}, .backColor = -1};
 
-// name, kind, container, caption, left, top, width, height, tab, visible, enabled, font, wraps, autoSize
 constexpr std::array<ControlDef, 19> kMainControls{{
-    {"List1", K::ListBox, "", "", 0, 960, 1215, 1635, 18, false, true, kInherit},
-    {"Frame1", K::Frame, "", "", 120, 5040, 12615, 615, 6, true, true, kInherit},
-    {"chkcase", K::CheckBox, "Frame1", "Case Sensitive", 8160, 240, 1455, 255, 14, true, true, kArial825},
-    {"find", K::PushButton, "Frame1", "&Find", 5400, 240, 615, 255, 7, true, true, kArial825},
-    {"cmdreplaceall", K::PushButton, "Frame1", "Replace &All", 7080, 240, 975, 255, 13, true, false, kArial825},
-    {"cmdreplace", K::PushButton, "Frame1", "&Replace", 6120, 240, 855, 255, 12, true, false, kArial825},
-    {"txtreplacewith", K::TextBox, "Frame1", "", 3480, 240, 1815, 285, 11, true, true, kArial9},
-    {"txtfindwhat", K::TextBox, "Frame1", "", 840, 240, 1575, 285, 8, true, true, kArial9},
-    {"Line1", K::Line, "Frame1", "", 9720, 120, 0, 480, -1, true, true, kInherit},
-    {"lblCol", K::Label, "Frame1", "0", 10920, 240, 855, 255, 17, true, true, kArial825},
-    {"lblRow", K::Label, "Frame1", "0", 9840, 240, 975, 255, 16, true, true, kArial825},
-    {"lblreplacewith", K::Label, "Frame1", "Replace with", 2520, 240, 945, 210, 10, true, true, kArial825, false, true},
-    {"lblfindwhat", K::Label, "Frame1", "Find What", 120, 240, 720, 210, 9, true, true, kArial825, false, true},
-    {"txteditor2", K::EditorPane, "", "", 0, 360, 1215, 495, 5, false, true, kInherit, true},
-    {"CommonDialog1", K::FileDialog, "", "", 0, 0, 0, 0, -1, false, true, kInherit},
-    {"txteditor", K::EditorPane, "", "", 0, 0, 1215, 495, 0, true, true, kInherit, false},
-    {"lblsearch", K::StringSlot, "", "", 0, 0, 0, 0, 4, false, true, kInherit},
-    {"lbltemp", K::StringSlot, "", "", 0, 0, 0, 0, 2, false, true, kInherit},
-    {"lbldata", K::StringSlot, "", "", 0, 0, 0, 0, 1, false, true, kInherit},
+    {.name = "List1", .kind = K::ListBox, .container = "", .caption = "", .left = 0, .top = 960, .width = 1215, .height = 1635, .tabIndex = 18, .visible = false, .enabled = true, .font = kInherit},
+    {.name = "Frame1", .kind = K::Frame, .container = "", .caption = "", .left = 120, .top = 5040, .width = 12615, .height = 615, .tabIndex = 6, .visible = true, .enabled = true, .font = kInherit},
+    {.name = "chkcase", .kind = K::CheckBox, .container = "Frame1", .caption = "Case Sensitive", .left = 8160, .top = 240, .width = 1455, .height = 255, .tabIndex = 14, .visible = true, .enabled = true, .font = kArial825},
+    {.name = "find", .kind = K::PushButton, .container = "Frame1", .caption = "&Find", .left = 5400, .top = 240, .width = 615, .height = 255, .tabIndex = 7, .visible = true, .enabled = true, .font = kArial825},
+    {.name = "cmdreplaceall", .kind = K::PushButton, .container = "Frame1", .caption = "Replace &All", .left = 7080, .top = 240, .width = 975, .height = 255, .tabIndex = 13, .visible = true, .enabled = false, .font = kArial825},
+    {.name = "cmdreplace", .kind = K::PushButton, .container = "Frame1", .caption = "&Replace", .left = 6120, .top = 240, .width = 855, .height = 255, .tabIndex = 12, .visible = true, .enabled = false, .font = kArial825},
+    {.name = "txtreplacewith", .kind = K::TextBox, .container = "Frame1", .caption = "", .left = 3480, .top = 240, .width = 1815, .height = 285, .tabIndex = 11, .visible = true, .enabled = true, .font = kArial9},
+    {.name = "txtfindwhat", .kind = K::TextBox, .container = "Frame1", .caption = "", .left = 840, .top = 240, .width = 1575, .height = 285, .tabIndex = 8, .visible = true, .enabled = true, .font = kArial9},
+    {.name = "Line1", .kind = K::Line, .container = "Frame1", .caption = "", .left = 9720, .top = 120, .width = 0, .height = 480, .tabIndex = -1, .visible = true, .enabled = true, .font = kInherit},
+    {.name = "lblCol", .kind = K::Label, .container = "Frame1", .caption = "0", .left = 10920, .top = 240, .width = 855, .height = 255, .tabIndex = 17, .visible = true, .enabled = true, .font = kArial825},
+    {.name = "lblRow", .kind = K::Label, .container = "Frame1", .caption = "0", .left = 9840, .top = 240, .width = 975, .height = 255, .tabIndex = 16, .visible = true, .enabled = true, .font = kArial825},
+    {.name = "lblreplacewith", .kind = K::Label, .container = "Frame1", .caption = "Replace with", .left = 2520, .top = 240, .width = 945, .height = 210, .tabIndex = 10, .visible = true, .enabled = true, .font = kArial825, .wraps = false, .autoSize = true},
+    {.name = "lblfindwhat", .kind = K::Label, .container = "Frame1", .caption = "Find What", .left = 120, .top = 240, .width = 720, .height = 210, .tabIndex = 9, .visible = true, .enabled = true, .font = kArial825, .wraps = false, .autoSize = true},
+    {.name = "txteditor2", .kind = K::EditorPane, .container = "", .caption = "", .left = 0, .top = 360, .width = 1215, .height = 495, .tabIndex = 5, .visible = false, .enabled = true, .font = kInherit, .wraps = true},
+    {.name = "CommonDialog1", .kind = K::FileDialog, .container = "", .caption = "", .left = 0, .top = 0, .width = 0, .height = 0, .tabIndex = -1, .visible = false, .enabled = true, .font = kInherit},
+    {.name = "txteditor", .kind = K::EditorPane, .container = "", .caption = "", .left = 0, .top = 0, .width = 1215, .height = 495, .tabIndex = 0, .visible = true, .enabled = true, .font = kInherit, .wraps = false},
+    {.name = "lblsearch", .kind = K::StringSlot, .container = "", .caption = "", .left = 0, .top = 0, .width = 0, .height = 0, .tabIndex = 4, .visible = false, .enabled = true, .font = kInherit},
+    {.name = "lbltemp", .kind = K::StringSlot, .container = "", .caption = "", .left = 0, .top = 0, .width = 0, .height = 0, .tabIndex = 2, .visible = false, .enabled = true, .font = kInherit},
+    {.name = "lbldata", .kind = K::StringSlot, .container = "", .caption = "", .left = 0, .top = 0, .width = 0, .height = 0, .tabIndex = 1, .visible = false, .enabled = true, .font = kInherit},
 }};
 
 using M = MenuKind;
 constexpr std::array<MenuDef, 33> kMenus{{
-    {M::Menu, "mnuFile", "&File"},
-    {M::Item, "cmdnew", "&New"},
-    {M::Item, "cmdopen", "&Open"},
-    {M::Item, "cmdsave", "&Save"},
-    {M::Item, "cmdsaveas", "Save &As"},
-    {M::Separator, "cmdlinfil1", "-"},
-    {M::Item, "cmdexit", "E&xit"},
-    {M::Menu, "mnuedit", "&Edit", "", true, false, false, true},
-    {M::Item, "cmdundo", "&Undo", "Ctrl+Z"},
-    {M::Item, "cmdredo", "&Redo", "Ctrl+R", false},
-    {M::Separator, "cmdlinedit1", "-"},
-    {M::Item, "cmdcut", "Cu&t", "Ctrl+X"},
-    {M::Item, "cmdcopy", "&Copy", "Ctrl+C"},
-    {M::Item, "cmdpaste", "&Paste", "Ctrl+V"},
-    {M::Item, "cmddelete", "De&lete", "Del"},
-    {M::Separator, "cmdlinedit2", "-"},
-    {M::Item, "cmselectall", "Select &All", "Ctrl+A"},
-    {M::Item, "cmdtimedate", "Time/&Date", "F5"},
-    {M::Separator, "cmdlinedit3", "-"},
-    {M::Item, "cmdwordwrap", "&Word Wrap", "", true, false, true},
-    {M::Menu, "mnusearch", "&Search"},
-    {M::Item, "cmdfind", "&Find"},
-    {M::Item, "cmdfindnext", "Find &Next", "F3"},
-    {M::Menu, "mnuTags", "Tags"},
-    {M::Categories, "mnuTags", ""},
-    {M::Menu, "mnuFunctions", "Functions"},
-    {M::Categories, "mnuFunctions", ""},
-    {M::Menu, "mnuCode", "Code"},
-    {M::Categories, "mnuCode", ""},
-    {M::Menu, "mnuManuals", "Reference", "", true, false, false, true},
-    {M::Categories, "mnuManuals", ""},
-    {M::Menu, "mnuhelp", "&About"},
-    {M::Item, "cmdabouttagquill", "About Tagquill"},
+    {.kind = M::Menu, .name = "mnuFile", .caption = "&File"},
+    {.kind = M::Item, .name = "cmdnew", .caption = "&New"},
+    {.kind = M::Item, .name = "cmdopen", .caption = "&Open"},
+    {.kind = M::Item, .name = "cmdsave", .caption = "&Save"},
+    {.kind = M::Item, .name = "cmdsaveas", .caption = "Save &As"},
+    {.kind = M::Separator, .name = "cmdlinfil1", .caption = "-"},
+    {.kind = M::Item, .name = "cmdexit", .caption = "E&xit"},
+    {.kind = M::Menu, .name = "mnuedit", .caption = "&Edit"},
+    {.kind = M::Item, .name = "cmdundo", .caption = "&Undo", .shortcut = "Ctrl+Z"},
+    {.kind = M::Item, .name = "cmdredo", .caption = "&Redo", .shortcut = "Ctrl+R", .enabled = false},
+    {.kind = M::Separator, .name = "cmdlinedit1", .caption = "-"},
+    {.kind = M::Item, .name = "cmdcut", .caption = "Cu&t", .shortcut = "Ctrl+X"},
+    {.kind = M::Item, .name = "cmdcopy", .caption = "&Copy", .shortcut = "Ctrl+C"},
+    {.kind = M::Item, .name = "cmdpaste", .caption = "&Paste", .shortcut = "Ctrl+V"},
+    {.kind = M::Item, .name = "cmddelete", .caption = "De&lete", .shortcut = "Del"},
+    {.kind = M::Separator, .name = "cmdlinedit2", .caption = "-"},
+    {.kind = M::Item, .name = "cmselectall", .caption = "Select &All", .shortcut = "Ctrl+A"},
+    {.kind = M::Item, .name = "cmdtimedate", .caption = "Time/&Date", .shortcut = "F5"},
+    {.kind = M::Separator, .name = "cmdlinedit3", .caption = "-"},
+    {.kind = M::Item, .name = "cmdwordwrap", .caption = "&Word Wrap", .checkable = true},
+    {.kind = M::Menu, .name = "mnusearch", .caption = "&Search"},
+    {.kind = M::Item, .name = "cmdfind", .caption = "&Find"},
+    {.kind = M::Item, .name = "cmdfindnext", .caption = "Find &Next", .shortcut = "F3"},
+    {.kind = M::Menu, .name = "mnuTags", .caption = "Tags"},
+    {.kind = M::Categories, .name = "mnuTags", .caption = ""},
+    {.kind = M::Menu, .name = "mnuFunctions", .caption = "Functions"},
+    {.kind = M::Categories, .name = "mnuFunctions", .caption = ""},
+    {.kind = M::Menu, .name = "mnuCode", .caption = "Code"},
+    {.kind = M::Categories, .name = "mnuCode", .caption = ""},
+    {.kind = M::Menu, .name = "mnuManuals", .caption = "Reference"},
+    {.kind = M::Categories, .name = "mnuManuals", .caption = ""},
+    {.kind = M::Menu, .name = "mnuhelp", .caption = "&About"},
+    {.kind = M::Item, .name = "cmdabouttagquill", .caption = "About Tagquill"},
 }};
 
-constexpr WindowDef kAboutWindow{"", 8430, 3795, {"MS Sans Serif", 8.25}, 0xC0C0C0};
+constexpr WindowDef kAboutWindow{
+    .title = "", .clientWidth = 8430, .clientHeight = 3795, .font = {"MS Sans Serif", 8.25}, .backColor = 0xC0C0C0};
 
 constexpr std::array<ControlDef, 4> kAboutControls{{
-    {"CloseButton", K::PushButton, "", "Close", 7080, 3360, 1215, 375, 2, true, true, kInherit},
-    {"AboutDetails", K::Label, "", "", 360, 720, 7695, 240, 3, true, true, {"Arial", 9.75}, true, true},
+    {.name = "CloseButton", .kind = K::PushButton, .container = "", .caption = "Close", .left = 7080, .top = 3360, .width = 1215, .height = 375, .tabIndex = 2, .visible = true, .enabled = true, .font = kInherit},
+    {.name = "AboutDetails", .kind = K::Label, .container = "", .caption = "", .left = 360, .top = 720, .width = 7695, .height = 240, .tabIndex = 3, .visible = true, .enabled = true, .font = {"Arial", 9.75}, .wraps = true, .autoSize = true},
     {"Label1", K::Label, "", "Free to use, copy and share. Samples are examples, not warranties.", 240, 3480, 6750, 180, 1,
      true, true, {"Arial", 6.75}, false, true},
-    {"lblscroll", K::Label, "", "Tagquill 1.1", 2880, 120, 3015, 375, 0, true, true, {"Arial Black", 14.25}},
+    {.name = "lblscroll", .kind = K::Label, .container = "", .caption = "Tagquill 1.1", .left = 2880, .top = 120, .width = 3015, .height = 375, .tabIndex = 0, .visible = true, .enabled = true, .font = {"Arial Black", 14.25}},
 }};
 }  // namespace
 
 namespace MainWindowDef {
-const WindowDef &Window() { return kMainWindow; }
-std::span<const ControlDef> Controls() { return kMainControls; }
-std::span<const MenuDef> Menus() { return kMenus; }
+const WindowDef &window() { return kMainWindow; }
+std::span<const ControlDef> controls() { return kMainControls; }
+std::span<const MenuDef> menus() { return kMenus; }
 }  // namespace MainWindowDef
 
 namespace AboutWindowDef {
-const WindowDef &Window() { return kAboutWindow; }
-std::span<const ControlDef> Controls() { return kAboutControls; }
+const WindowDef &window() { return kAboutWindow; }
+std::span<const ControlDef> controls() { return kAboutControls; }
 }  // namespace AboutWindowDef

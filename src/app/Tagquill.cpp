@@ -19,11 +19,11 @@
 
 #include "about/AboutTagquill.h"
 #include "app/Definitions.h"
-#include "app/Host.h"
-#include "app/MenuItemArray.h"
-#include "app/OuterSize.h"
-#include "app/Twips.h"
-#include "app/WindowBuilder.h"
+#include "host/Host.h"
+#include "widgets/MenuItemArray.h"
+#include "widgets/OuterSize.h"
+#include "widgets/Twips.h"
+#include "widgets/WindowBuilder.h"
 #include "document/DocumentFiles.h"
 #include "editor/CaretStatus.h"
 #include "editor/EditCommands.h"
@@ -34,12 +34,35 @@
 #include "search/Search.h"
 #include "library/SampleLibrary.h"
 
-static void InitResources() { Q_INIT_RESOURCE(tagquill); }
+static void initResources() { Q_INIT_RESOURCE(tagquill_icons); }
 
-Tagquill::Tagquill(Host &host, QWidget *parent) : QMainWindow(parent), host_(host)
+namespace {
+// Each field of TagquillActions with the name of its row in the menu table.
+constexpr std::pair<const char *, QAction *TagquillActions::*> kActionFields[] = {
+    {"cmdnew", &TagquillActions::cmdnew},
+    {"cmdopen", &TagquillActions::cmdopen},
+    {"cmdsave", &TagquillActions::cmdsave},
+    {"cmdsaveas", &TagquillActions::cmdsaveas},
+    {"cmdexit", &TagquillActions::cmdexit},
+    {"cmdundo", &TagquillActions::cmdundo},
+    {"cmdredo", &TagquillActions::cmdredo},
+    {"cmdcut", &TagquillActions::cmdcut},
+    {"cmdcopy", &TagquillActions::cmdcopy},
+    {"cmdpaste", &TagquillActions::cmdpaste},
+    {"cmddelete", &TagquillActions::cmddelete},
+    {"cmselectall", &TagquillActions::cmselectall},
+    {"cmdtimedate", &TagquillActions::cmdtimedate},
+    {"cmdwordwrap", &TagquillActions::cmdwordwrap},
+    {"cmdfind", &TagquillActions::cmdfind},
+    {"cmdfindnext", &TagquillActions::cmdfindnext},
+    {"cmdabouttagquill", &TagquillActions::cmdabouttagquill},
+};
+}  // namespace
+
+Tagquill::Tagquill(Host &host, QWidget *parent) : QMainWindow(parent), host_(host), prompter_(host)
 {
-    InitResources();
-    const WindowDef &def = MainWindowDef::Window();
+    initResources();
+    const WindowDef &def = MainWindowDef::window();
     setObjectName(QStringLiteral("Tagquill"));
     setWindowTitle(QString::fromUtf8(def.title));
     // Sizable, with a minimize box and no maximize box.
@@ -48,33 +71,40 @@ Tagquill::Tagquill(Host &host, QWidget *parent) : QMainWindow(parent), host_(hos
     // Every window of the program carries its icon: the splash, About, boxes and dialogs.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tagquill/tagquill-32.png")));
 
-    BuildControls();
-    BuildMenus();
+    buildControls();
+    buildMenus();
+    resolveActions();
     panes_ = std::make_unique<Panes>(c_.txteditor, c_.txteditor2, nullptr);
-    wordWrap_ = std::make_unique<WordWrap>(*this);
-    caret_ = std::make_unique<CaretStatus>(*this);
-    edit_ = std::make_unique<EditCommands>(*this);
-    undoRedo_ = std::make_unique<UndoRedo>(*this);
-    search_ = std::make_unique<Search>(*this);
-    documents_ = std::make_unique<DocumentFiles>(*this);
-    library_ = std::make_unique<SampleLibrary>(*this);
-    WireEvents();
+    wordWrap_ = std::make_unique<WordWrap>(*panes_, prompter_, a_.cmdwordwrap);
+    caret_ = std::make_unique<CaretStatus>(*panes_, c_.lblRow, c_.lblCol);
+    edit_ = std::make_unique<EditCommands>(*panes_, host_, undoSlots_,
+                                           ClipboardItems{a_.cmdcut, a_.cmdcopy, a_.cmdpaste, a_.cmddelete},
+                                           [this] { return editingFindBox(); });
+    undoRedo_ = std::make_unique<UndoRedo>(*panes_, undoSlots_, a_.cmdundo, a_.cmdredo);
+    search_ = std::make_unique<Search>(*panes_, host_, undoSlots_,
+                                       FindStrip{c_.txtfindwhat, c_.txtreplacewith, c_.chkcase, c_.cmdreplace,
+                                                 c_.cmdreplaceall});
+    documents_ = std::make_unique<DocumentFiles>(*panes_, host_, prompter_);
+    library_ = std::make_unique<SampleLibrary>(*panes_, host_, c_.List1, [this](const SampleCategory &row) {
+        return array(QString::fromUtf8(row.fileListMenu));
+    });
+    wireEvents();
 
     // Client area of the definition, centred on the screen.
-    resize(Twips::ToPx(def.clientWidth), Twips::ToPx(def.clientHeight) + menuBar()->sizeHint().height());
+    resize(Twips::toPx(def.clientWidth), Twips::toPx(def.clientHeight) + menuBar()->sizeHint().height());
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
 Tagquill::~Tagquill() = default;
 
-void Tagquill::BuildControls()
+void Tagquill::buildControls()
 {
     c_.client = new QWidget(this);
     c_.client->setObjectName(QStringLiteral("client"));
     setCentralWidget(c_.client);
-    c_.byName = ::BuildControls(c_.client, MainWindowDef::Controls(), MainWindowDef::Window().font);
-    ApplyTabOrder(c_.byName, MainWindowDef::Controls());
+    c_.byName = ::buildControls(c_.client, MainWindowDef::controls(), MainWindowDef::window().font);
+    applyTabOrder(c_.byName, MainWindowDef::controls());
 
     auto get = [this](const char *name) { return c_.byName.value(QString::fromUtf8(name)); };
     c_.List1 = qobject_cast<QListWidget *>(get("List1"));
@@ -95,10 +125,10 @@ void Tagquill::BuildControls()
     c_.txteditor->setFocus();
 }
 
-void Tagquill::BuildMenus()
+void Tagquill::buildMenus()
 {
     QMenu *top = nullptr;
-    for (const MenuDef &d : MainWindowDef::Menus()) {
+    for (const MenuDef &d : MainWindowDef::menus()) {
         const QString name = QString::fromUtf8(d.name);
         switch (d.kind) {
         case MenuKind::Menu:
@@ -129,7 +159,7 @@ void Tagquill::BuildMenus()
         case MenuKind::Categories:
             // One submenu per sample category of this top menu, each holding
             // its file-list array with the separator element 0.
-            for (const SampleCategory &row : SampleCategories()) {
+            for (const SampleCategory &row : sampleCategories()) {
                 if (name != QLatin1String(row.topMenu))
                     continue;
                 QMenu *category = top->addMenu(QString::fromUtf8(row.caption));
@@ -145,7 +175,22 @@ void Tagquill::BuildMenus()
     }
 }
 
-void Tagquill::WireEvents()
+void Tagquill::resolveActions()
+{
+    // A row missing from the menu table is a fault of the program itself.
+    for (const auto &[name, field] : kActionFields) {
+        QAction *item = c_.actions.value(QString::fromLatin1(name));
+        if (!item)
+            qFatal("the menu table has no item %s", name);
+        a_.*field = item;
+    }
+    c_.mnuedit = menu(QStringLiteral("mnuedit"));
+    c_.mnuManuals = menu(QStringLiteral("mnuManuals"));
+    if (!c_.mnuedit || !c_.mnuManuals)
+        qFatal("the menu table has no Edit or Reference menu");
+}
+
+void Tagquill::wireEvents()
 {
     // A button whose access key is also a menu's (Alt+F: "&Find" and "&File",
     // Alt+A: "Replace &All" and "&About") would make the key ambiguous and
@@ -155,14 +200,14 @@ void Tagquill::WireEvents()
         menuKeys << QKeySequence::mnemonic(top->text());
     for (QPushButton *button : c_.Frame1->findChildren<QPushButton *>())
         if (menuKeys.contains(QKeySequence::mnemonic(button->text())))
-            button->setText(WithoutAccessKey(button->text()));
+            button->setText(withoutAccessKey(button->text()));
 
     for (QPlainTextEdit *pane : {c_.txteditor, c_.txteditor2}) {
         pane->installEventFilter(this);
         // Qt's own menu would bypass the program's commands: this one runs them.
         pane->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(pane, &QWidget::customContextMenuRequested, this,
-                [this, pane](const QPoint &pos) { ShowEditMenuAt(pane, pos); });
+                [this, pane](const QPoint &pos) { showEditMenuAt(pane, pos); });
     }
     // The find boxes keep Qt's own line-edit menu and editing keys.
     for (QLineEdit *box : {c_.txtfindwhat, c_.txtreplacewith})
@@ -174,44 +219,45 @@ void Tagquill::WireEvents()
             editingBox_ = now == c_.txtfindwhat || now == c_.txtreplacewith ? static_cast<QLineEdit *>(now) : nullptr;
     });
 
-    // Every command that changes the text marks the document changed, once, here.
-    connect(panes_.get(), &Panes::Changed, this, [this] {
-        if (!loading_)
-            state_.DocumentSaved = 0;
-    });
-
-    QMenu *edit = menu(QStringLiteral("mnuedit"));
-    connect(edit, &QMenu::aboutToShow, this, [this] { edit_->mnuedit_Click(); });
-    connect(edit, &QMenu::aboutToHide, this, [this] { edit_->ReleaseMenuStates(); });
+    connect(c_.mnuedit, &QMenu::aboutToShow, this, [this] { edit_->mnuedit_Click(); });
+    connect(c_.mnuedit, &QMenu::aboutToHide, this, [this] { edit_->releaseMenuStates(); });
 
     // Every menu command, with the handler its item runs.
-    const QList<std::pair<const char *, std::function<void()>>> commands = {
-        {"cmdnew", [this] { documents_->cmdnew_Click(); }},
-        {"cmdopen", [this] { documents_->cmdopen_Click(); }},
-        {"cmdsave", [this] { documents_->cmdsave_Click(); }},
-        {"cmdsaveas", [this] { documents_->cmdsaveas_Click(); }},
-        {"cmdexit", [this] { cmdexit_Click(); }},
-        {"cmdundo", [this] { undoRedo_->cmdundo_Click(); }},
-        {"cmdredo", [this] { undoRedo_->cmdredo_Click(); }},
-        {"cmdcut", [this] { edit_->cmdcut_Click(); }},
-        {"cmdcopy", [this] { edit_->cmdcopy_Click(); }},
-        {"cmdpaste", [this] { edit_->cmdpaste_Click(); }},
-        {"cmddelete", [this] { edit_->cmddelete_Click(); }},
-        {"cmselectall", [this] { edit_->cmselectall_Click(); }},
-        {"cmdtimedate", [this] { edit_->cmdtimedate_Click(); }},
-        {"cmdwordwrap", [this] { wordWrap_->cmdwordwrap_Click(); }},
-        {"cmdfind", [this] { search_->cmdfind_Click(); }},
-        {"cmdfindnext", [this] { search_->cmdfindnext_Click(); }},
-        {"cmdabouttagquill", [this] { cmdabouttagquill_Click(); }},
+    const std::pair<QAction *, std::function<void()>> commands[] = {
+        {a_.cmdnew, [this] { documents_->cmdnew_Click(); }},
+        {a_.cmdopen, [this] { documents_->cmdopen_Click(); }},
+        {a_.cmdsave, [this] { documents_->cmdsave_Click(); }},
+        {a_.cmdsaveas, [this] { documents_->cmdsaveas_Click(); }},
+        {a_.cmdexit, [this] { cmdexit_Click(); }},
+        {a_.cmdundo, [this] { undoRedo_->cmdundo_Click(); }},
+        {a_.cmdredo, [this] { undoRedo_->cmdredo_Click(); }},
+        {a_.cmdcut, [this] { edit_->cmdcut_Click(); }},
+        {a_.cmdcopy, [this] { edit_->cmdcopy_Click(); }},
+        {a_.cmdpaste, [this] { edit_->cmdpaste_Click(); }},
+        {a_.cmddelete, [this] { edit_->cmddelete_Click(); }},
+        {a_.cmselectall, [this] { edit_->cmselectall_Click(); }},
+        {a_.cmdtimedate, [this] { edit_->cmdtimedate_Click(); }},
+        {a_.cmdwordwrap, [this] { wordWrap_->cmdwordwrap_Click(); }},
+        {a_.cmdfind, [this] { search_->cmdfind_Click(); }},
+        {a_.cmdfindnext, [this] { search_->cmdfindnext_Click(); }},
+        {a_.cmdabouttagquill, [this] { cmdabouttagquill_Click(); }},
     };
-    for (const auto &[name, handler] : commands)
-        connect(action(QString::fromLatin1(name)), &QAction::triggered, this, handler);
+    for (const auto &[item, handler] : commands)
+        connect(item, &QAction::triggered, this, handler);
+    connect(documents_.get(), &DocumentFiles::titleChanged, this, &QWidget::setWindowTitle);
+    // The splash stands until the first folder is listed.
+    connect(library_.get(), &SampleLibrary::firstFolderListed, this, [this] {
+        if (about_) {
+            about_->hide();
+            about_->CloseButton()->setVisible(true);
+        }
+    });
     connect(c_.find, &QPushButton::clicked, this, [this] { search_->find_Click(); });
     connect(c_.cmdreplace, &QPushButton::clicked, this, [this] { search_->cmdreplace_Click(); });
     connect(c_.cmdreplaceall, &QPushButton::clicked, this, [this] { search_->cmdreplaceall_Click(); });
 
     // The sample library: every category from its one table row.
-    for (const SampleCategory &row : SampleCategories()) {
+    for (const SampleCategory &row : sampleCategories()) {
         connect(menu(QString::fromUtf8(row.categoryMenu)), &QMenu::aboutToShow, this,
                 [this, &row] { library_->CategoryMenu_Click(row); });
         MenuItemArray *files = array(QString::fromUtf8(row.fileListMenu));
@@ -222,41 +268,34 @@ void Tagquill::WireEvents()
             connect(files, &MenuItemArray::Click, this,
                     [this, &row](qsizetype i) { library_->FilesInCategory_Click(row, i); });
     }
-    connect(menu(QStringLiteral("mnuManuals")), &QMenu::aboutToShow, this, [this] { library_->mnuManuals_Click(); });
+    connect(c_.mnuManuals, &QMenu::aboutToShow, this, [this] { library_->mnuManuals_Click(); });
 
     // Mouse moves over the unwrapped pane refresh the read-out, buttons held or not.
     c_.txteditor->viewport()->setMouseTracking(true);
     c_.txteditor->viewport()->installEventFilter(this);
 }
 
-void Tagquill::ShowEditMenuAt(QWidget *box, const QPoint &pos)
+void Tagquill::showEditMenuAt(QPlainTextEdit *pane, const QPoint &pos)
 {
-    QWidget *surface = qobject_cast<QPlainTextEdit *>(box) ? static_cast<QPlainTextEdit *>(box)->viewport() : box;
     edit_->mnuedit_Click();
     QMenu popup(this);
-    for (const char *name : {"cmdundo", "cmdredo", "", "cmdcut", "cmdcopy", "cmdpaste", "cmddelete", "",
-                             "cmselectall", "cmdtimedate"}) {
-        if (*name)
-            popup.addAction(action(QString::fromLatin1(name)));
+    for (QAction *item : {a_.cmdundo, a_.cmdredo, static_cast<QAction *>(nullptr), a_.cmdcut, a_.cmdcopy,
+                          a_.cmdpaste, a_.cmddelete, static_cast<QAction *>(nullptr), a_.cmselectall,
+                          a_.cmdtimedate}) {
+        if (item)
+            popup.addAction(item);
         else
             popup.addSeparator();
     }
-    popup.exec(surface->mapToGlobal(pos));
-    edit_->ReleaseMenuStates();
-}
-
-void Tagquill::LoadText(const QString &text)
-{
-    const bool wasLoading = std::exchange(loading_, true);
-    panes_->SetText(Panes::Unwrapped, text);
-    loading_ = wasLoading;
+    popup.exec(pane->viewport()->mapToGlobal(pos));
+    edit_->releaseMenuStates();
 }
 
 // --- geometry -------------------------------------------------------------
 
 namespace {
 // The frame the window manager adds; unknown (zero) before the window is shown.
-QMargins FrameMargins(const QWidget *w)
+QMargins frameMargins(const QWidget *w)
 {
     const QRect frame = w->frameGeometry(), inner = w->geometry();
     return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
@@ -264,90 +303,78 @@ QMargins FrameMargins(const QWidget *w)
 }
 }  // namespace
 
-void Tagquill::SetWindowHeightTwips(int twips)
+void Tagquill::setWindowHeightTwips(int twips)
 {
-    const QMargins m = FrameMargins(this);
-    int inner = Twips::ToPx(twips) - m.top() - m.bottom();
+    const QMargins m = frameMargins(this);
+    int inner = Twips::toPx(twips) - m.top() - m.bottom();
     if (QScreen *screen = this->screen())  // the host grants at most the screen
         inner = qMin(inner, screen->availableGeometry().height() - m.top() - m.bottom());
     resize(width(), qBound(minimumHeight(), inner, maximumHeight()));
 }
 
-void Tagquill::SetWindowWidthTwips(int twips)
+void Tagquill::setWindowWidthTwips(int twips)
 {
-    const QMargins m = FrameMargins(this);
-    int inner = Twips::ToPx(twips) - m.left() - m.right();
+    const QMargins m = frameMargins(this);
+    int inner = Twips::toPx(twips) - m.left() - m.right();
     if (QScreen *screen = this->screen())
         inner = qMin(inner, screen->availableGeometry().width() - m.left() - m.right());
     resize(qBound(minimumWidth(), inner, maximumWidth()), height());
 }
 
-int Tagquill::WindowHeightTwips() const { return Twips::FromPx(frameGeometry().height()); }
-int Tagquill::WindowWidthTwips() const { return Twips::FromPx(frameGeometry().width()); }
+int Tagquill::windowHeightTwips() const { return Twips::fromPx(frameGeometry().height()); }
+int Tagquill::windowWidthTwips() const { return Twips::fromPx(frameGeometry().width()); }
 
 // --- life cycle -----------------------------------------------------------
 
-void Tagquill::Form_Load()
+bool Tagquill::Form_Load()
 {
-    // 1-5: the one-time layout, from the size the host granted. The native
+    // The one-time layout, from the size the host granted. The native
     // window is made first so that its frame counts where the host knows it.
     winId();
-    SetWindowHeightTwips(9000);
-    SetWindowWidthTwips(12000);
-    const int H = WindowHeightTwips(), W = WindowWidthTwips();
+    setWindowHeightTwips(9000);
+    setWindowWidthTwips(12000);
+    const int H = windowHeightTwips(), W = windowWidthTwips();
     for (QPlainTextEdit *pane : {c_.txteditor, c_.txteditor2})
-        pane->setGeometry(0, 0, Twips::ToPx(W - 100), Twips::ToPx(H - 1500));
-    c_.Frame1->setGeometry(Twips::ToPx(25), Twips::ToPx(7500), Twips::ToPx(W - 200), c_.Frame1->height());
+        pane->setGeometry(0, 0, Twips::toPx(W - 100), Twips::toPx(H - 1500));
+    c_.Frame1->setGeometry(Twips::toPx(25), Twips::toPx(7500), Twips::toPx(W - 200), c_.Frame1->height());
     if (QScreen *screen = this->screen())  // opens centred, at the size it opens with
         move(screen->availableGeometry().center() - frameGeometry().center() + pos());
     // Where the frame is known only once shown (X11), the outer size comes then.
-    new OuterSizeOnceFramed(this, QSize(Twips::ToPx(W), Twips::ToPx(H)));
+    new OuterSizeOnceFramed(this, QSize(Twips::toPx(W), Twips::toPx(H)));
 
-    // 6
-    state_.WordWrapOn = false;
-    state_.DocumentSaved = 1;
-
-    // 7: whatever the clipboard held before is gone.
+    // Whatever the clipboard held before is gone.
     QGuiApplication::clipboard()->setText(QString());
 
-    // 8-9: the About window stands as a splash while the menus are filled.
-    AboutTagquill *splash = LoadAbout();
+    // The About window stands as a splash while the menus are filled.
+    AboutTagquill *splash = loadAbout();
     splash->show();
     splash->CloseButton()->setVisible(false);
     host_.ProcessEvents();
 
-    // 10-11
     c_.List1->clear();
-    library_->StartupFill();
-    library_->SetStarted();
+    if (!library_->startupFill())
+        return false;
     c_.txteditor->setFocus();
-}
-
-void Tagquill::resizeEvent(QResizeEvent *event)
-{
-    // The layout is made once at load; nothing follows the window's edges.
-    QMainWindow::resizeEvent(event);
+    return true;
 }
 
 void Tagquill::cmdexit_Click()
 {
-    if (state_.DocumentSaved == 1) {
+    if (documents_->state().DocumentSaved == 1) {
         unloading_ = true;
         close();
-        UnloadAbout();
+        unloadAbout();
         host_.EndProgram();
         return;
     }
-    state_.MsgResult = qint16(host_.MessageBox(QStringLiteral("Save this file before you exit?"),
-                                               MsgStyle::YesNoCancel + MsgStyle::Information,
-                                               QStringLiteral("File Save Notice")));
-    switch (state_.MsgResult) {
+    switch (prompter_.ask(QStringLiteral("Save this file before you exit?"),
+                          MsgStyle::YesNoCancel | MsgStyle::Information, QStringLiteral("File Save Notice"))) {
     case MsgAnswer::Yes:
         documents_->cmdsaveas_Click();
         cmdexit_Click();
         break;
     case MsgAnswer::No:
-        state_.DocumentSaved = 1;
+        documents_->discardChanges();
         cmdexit_Click();
         break;
     default:  // Cancel: go on with everything as it was
@@ -364,20 +391,17 @@ void Tagquill::Form_Unload(QCloseEvent *event)
         return;
     }
     cmdexit_Click();
-    if (host_.Ended())
-        event->accept();
-    else
-        event->ignore();  // Cancel: the window stays open with the document
+    event->setAccepted(unloading_);  // Cancel: the window stays open with the document
 }
 
-AboutTagquill *Tagquill::LoadAbout()
+AboutTagquill *Tagquill::loadAbout()
 {
     if (!about_)
-        about_ = new AboutTagquill(this);
+        about_ = new AboutTagquill(AboutWindowDef::window(), AboutWindowDef::controls(), this);
     return about_;
 }
 
-void Tagquill::UnloadAbout()
+void Tagquill::unloadAbout()
 {
     if (about_)
         about_->close();
@@ -385,14 +409,14 @@ void Tagquill::UnloadAbout()
 
 void Tagquill::cmdabouttagquill_Click()
 {
-    AboutTagquill *about = LoadAbout();
+    AboutTagquill *about = loadAbout();
     about->CloseButton()->setVisible(true);
     about->exec();
 }
 
 // --- keys -----------------------------------------------------------------
 
-bool Tagquill::IsWindowShortcut(const QKeyEvent *key) const
+bool Tagquill::isWindowShortcut(const QKeyEvent *key) const
 {
     const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
     for (const QAction *a : c_.actions)
@@ -401,7 +425,7 @@ bool Tagquill::IsWindowShortcut(const QKeyEvent *key) const
     return false;
 }
 
-int Tagquill::ShiftState(const QKeyEvent *key)
+int Tagquill::shiftState(const QKeyEvent *key)
 {
     const Qt::KeyboardModifiers m = key->modifiers();
     int shift = 0;
@@ -414,11 +438,11 @@ int Tagquill::ShiftState(const QKeyEvent *key)
     return shift;
 }
 
-bool Tagquill::IsEditingKey(const QKeyEvent *key) const
+bool Tagquill::isEditingKey(const QKeyEvent *key) const
 {
     const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
-    for (const char *name : {"cmdcut", "cmdcopy", "cmdpaste", "cmddelete", "cmselectall"})
-        if (action(QString::fromLatin1(name))->shortcut().matches(pressed) == QKeySequence::ExactMatch)
+    for (const QAction *item : {a_.cmdcut, a_.cmdcopy, a_.cmdpaste, a_.cmddelete, a_.cmselectall})
+        if (item->shortcut().matches(pressed) == QKeySequence::ExactMatch)
             return true;
     return false;
 }
@@ -427,14 +451,14 @@ bool Tagquill::eventFilter(QObject *watched, QEvent *event)
 {
     const bool findBox = watched == c_.txtfindwhat || watched == c_.txtreplacewith;
     if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) && findBox &&
-        IsEditingKey(static_cast<QKeyEvent *>(event))) {
+        isEditingKey(static_cast<QKeyEvent *>(event))) {
         // The box being edited takes its own editing keys, where the user sees them act.
         return QMainWindow::eventFilter(watched, event);
     }
     if (event->type() == QEvent::ShortcutOverride) {
         // Text boxes claim the common editing keys; the window's menu owns them.
         auto *key = static_cast<QKeyEvent *>(event);
-        if (IsWindowShortcut(key)) {
+        if (isWindowShortcut(key)) {
             key->ignore();
             return true;
         }
@@ -442,11 +466,11 @@ bool Tagquill::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         // Before the key acts; the handlers never consume it.
         if (watched == c_.txteditor)
-            caret_->txteditor_KeyDown(key->key() & 0xFFFF, ShiftState(key));
+            caret_->txteditor_KeyDown(key->key() & 0xFFFF, shiftState(key));
         else if (watched == c_.txteditor2)
-            caret_->txteditor2_KeyDown(key->key() & 0xFFFF, ShiftState(key));
+            caret_->txteditor2_KeyDown(key->key() & 0xFFFF, shiftState(key));
         // Reaching here, the shortcut's item is disabled: the key does nothing.
-        if (IsWindowShortcut(key))
+        if (isWindowShortcut(key))
             return true;
     } else if (event->type() == QEvent::MouseMove && watched == c_.txteditor->viewport()) {
         caret_->txteditor_MouseMove();

@@ -7,28 +7,28 @@
 #include <memory>
 
 #include "about/AboutTagquill.h"
-#include "app/TagquillState.h"
+#include "editor/UndoSlots.h"
+#include "host/Prompter.h"
 
 class QAction;
 class QCheckBox;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
+class CaretStatus;
 class DocumentFiles;
+class EditCommands;
 class Host;
 class MenuItemArray;
-class CaretStatus;
-class EditCommands;
-class UndoRedo;
 class Panes;
-class Search;
-class WordWrap;
 class SampleLibrary;
+class Search;
+class UndoRedo;
+class WordWrap;
 
 // The controls of the main window, built from its definition.
 struct TagquillControls {
@@ -48,82 +48,104 @@ struct TagquillControls {
     QLabel *lblfindwhat = nullptr;
     QPlainTextEdit *txteditor2 = nullptr;
     QPlainTextEdit *txteditor = nullptr;
+    QMenu *mnuedit = nullptr;
+    QMenu *mnuManuals = nullptr;
 
-    QHash<QString, QWidget *> byName;            // every visible-kind control
-    QHash<QString, QAction *> actions;           // menu items, by name
-    QHash<QString, QMenu *> menus;               // menus and submenus, by name
-    QHash<QString, MenuItemArray *> arrays;      // file-list menus, by name
+    QHash<QString, QWidget *> byName;        // every visible-kind control
+    QHash<QString, QAction *> actions;       // menu items, by name
+    QHash<QString, QMenu *> menus;           // menus and submenus, by name
+    QHash<QString, MenuItemArray *> arrays;  // file-list menus, by name
 };
 
+// The menu commands, resolved once from the menu table.
+struct TagquillActions {
+    QAction *cmdnew = nullptr;
+    QAction *cmdopen = nullptr;
+    QAction *cmdsave = nullptr;
+    QAction *cmdsaveas = nullptr;
+    QAction *cmdexit = nullptr;
+    QAction *cmdundo = nullptr;
+    QAction *cmdredo = nullptr;
+    QAction *cmdcut = nullptr;
+    QAction *cmdcopy = nullptr;
+    QAction *cmdpaste = nullptr;
+    QAction *cmddelete = nullptr;
+    QAction *cmselectall = nullptr;
+    QAction *cmdtimedate = nullptr;
+    QAction *cmdwordwrap = nullptr;
+    QAction *cmdfind = nullptr;
+    QAction *cmdfindnext = nullptr;
+    QAction *cmdabouttagquill = nullptr;
+};
+
+// The main window: builds the controls from the definition tables, creates
+// every subsystem with what it uses, and wires them together.
 class Tagquill : public QMainWindow {
     Q_OBJECT
 public:
     explicit Tagquill(Host &host, QWidget *parent = nullptr);
     ~Tagquill() override;
 
-    Host &host() { return host_; }
-    TagquillState &state() { return state_; }
     TagquillControls &controls() { return c_; }
+    const TagquillActions &actions() const { return a_; }
     QAction *action(const QString &name) const { return c_.actions.value(name); }
     QMenu *menu(const QString &name) const { return c_.menus.value(name); }
     MenuItemArray *array(const QString &name) const { return c_.arrays.value(name); }
 
+    const Prompter &prompter() const { return prompter_; }
+    UndoSlots &undoSlots() { return undoSlots_; }
     Panes &panes() { return *panes_; }
     WordWrap &wordWrap() { return *wordWrap_; }
     CaretStatus &caret() { return *caret_; }
     EditCommands &edit() { return *edit_; }
     UndoRedo &undoRedo() { return *undoRedo_; }
     Search &search() { return *search_; }
-
-    // The find box the user is editing in, or null while a pane has the
-    // keyboard: the editing commands act on it instead of the document.
-    QLineEdit *EditingFindBox() const { return editingBox_; }
-
-    // Sets the document text as loaded from a file or emptied by New: the
-    // document is replaced, not changed, so nothing is marked unsaved.
-    void LoadText(const QString &text);
     DocumentFiles &documents() { return *documents_; }
     SampleLibrary &library() { return *library_; }
 
+    // The find box the user is editing in, or null while a pane has the
+    // keyboard: the editing commands act on it instead of the document.
+    QLineEdit *editingFindBox() const { return editingBox_; }
+
     // The About window, while it exists (it is destroyed when unloaded).
     AboutTagquill *about() const { return about_; }
-    AboutTagquill *LoadAbout();
-    void UnloadAbout();
+    AboutTagquill *loadAbout();
+    void unloadAbout();
 
     // Outer window size in twips, as granted by the host.
-    void SetWindowHeightTwips(int twips);
-    void SetWindowWidthTwips(int twips);
-    int WindowHeightTwips() const;
-    int WindowWidthTwips() const;
+    void setWindowHeightTwips(int twips);
+    void setWindowWidthTwips(int twips);
+    int windowHeightTwips() const;
+    int windowWidthTwips() const;
 
-    // Window life cycle.
-    void Form_Load();
+    // The load handler; false when the library is missing and the program must end.
+    bool Form_Load();
     void cmdexit_Click();
     void cmdabouttagquill_Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;  // the unload handler
-    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void BuildControls();
-    void BuildMenus();
-    void WireEvents();
+    void buildControls();
+    void buildMenus();
+    void resolveActions();
+    void wireEvents();
     void Form_Unload(QCloseEvent *event);
-    void ShowEditMenuAt(QWidget *box, const QPoint &pos);
-    bool IsWindowShortcut(const QKeyEvent *key) const;
-    bool IsEditingKey(const QKeyEvent *key) const;
-    static int ShiftState(const QKeyEvent *key);
+    void showEditMenuAt(QPlainTextEdit *pane, const QPoint &pos);
+    bool isWindowShortcut(const QKeyEvent *key) const;
+    bool isEditingKey(const QKeyEvent *key) const;
+    static int shiftState(const QKeyEvent *key);
 
     Host &host_;
-    TagquillState state_;
+    Prompter prompter_;
+    UndoSlots undoSlots_;
     TagquillControls c_;
+    TagquillActions a_;
     QPointer<AboutTagquill> about_;
-    bool unloading_ = false;  // the Exit command is closing the window itself
-    bool loading_ = false;    // a document is being loaded, not edited
     QPointer<QLineEdit> editingBox_;
-    QSize granted_;           // outer size in pixels, as last set
+    bool unloading_ = false;  // the Exit command is closing the window itself
 
     std::unique_ptr<Panes> panes_;
     std::unique_ptr<WordWrap> wordWrap_;

@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "app/QtHost.h"
+#include "host/QtHost.h"
 #include "app/Tagquill.h"
 
 int main(int argc, char *argv[])
@@ -12,8 +12,11 @@ int main(int argc, char *argv[])
 
     QtHost host;
     Tagquill window(host);
-    host.SetDialogParent(&window);
-    window.Form_Load();
+    host.setDialogParent(&window);
+    if (!window.Form_Load()) {
+        host.EndProgram();  // a damaged installation: the message has been shown
+        return 0;
+    }
     window.show();
     return app.exec();
 }

@@ -3,12 +3,16 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLoggingCategory>
+#include <utility>
 
-#include "app/Host.h"
-#include "app/Tagquill.h"
 #include "document/TextFile.h"
 #include "editor/EditCommands.h"
 #include "editor/Panes.h"
+#include "host/Host.h"
+#include "host/Prompter.h"
+
+Q_LOGGING_CATEGORY(lcDocument, "tagquill.document")
 
 namespace {
 const QString kSaveError = QStringLiteral("File Save Error");
@@ -16,43 +20,56 @@ const QString kSaveConfirmation = QStringLiteral("File Save Confirmation");
 const QString kNotSaved = QStringLiteral("File not Saved, Save changes");
 
 // A failure's text, with the system's reason on a line of its own.
-QString WithReason(const QString &text, const QString &reason)
+QString withReason(const QString &text, const QString &reason)
 {
     return reason.isEmpty() ? text : text + QLatin1Char('\r') + reason;
 }
 }  // namespace
 
+DocumentFiles::DocumentFiles(Panes &panes, Host &host, Prompter &prompter, QObject *parent)
+    : QObject(parent), panes_(panes), host_(host), prompter_(prompter)
+{
+    // Every command that changes the text marks the document changed, here only.
+    connect(&panes_, &Panes::Changed, this, [this] {
+        if (!loading_)
+            state_.DocumentSaved = 0;
+    });
+}
+
+void DocumentFiles::loadText(const QString &text)
+{
+    const bool wasLoading = std::exchange(loading_, true);
+    panes_.SetText(Panes::Unwrapped, text);
+    loading_ = wasLoading;
+}
+
 void DocumentFiles::cmdnew_Click()
 {
-    TagquillState &s = w_.state();
-    if (s.DocumentSaved != 1) {
-        s.MsgResult = qint16(w_.host().MessageBox(kNotSaved, MsgStyle::YesNo + MsgStyle::Critical, kSaveError));
-        if (s.MsgResult == MsgAnswer::Yes) {
+    if (state_.DocumentSaved != 1) {
+        if (prompter_.ask(kNotSaved, MsgStyle::YesNo | MsgStyle::Critical, kSaveError) == MsgAnswer::Yes) {
             cmdsave_Click();  // the user chooses New again to empty it
         } else {
-            s.DocumentSaved = 1;
+            state_.DocumentSaved = 1;
             cmdnew_Click();
         }
         return;
     }
-    w_.LoadText(QString());
-    w_.setWindowTitle(QStringLiteral("Untitled - Tagquill"));
+    loadText(QString());
+    emit titleChanged(QStringLiteral("Untitled - Tagquill"));
     QGuiApplication::clipboard()->setText(QString());
     // A new document has no file: a Save must not write it over the last one.
-    s.DocumentPath.clear();
-    format_ = TextFormat();
-    stamp_ = FileStamp();
+    state_.DocumentPath.clear();
+    state_.format = TextFormat();
+    state_.stamp = FileStamp();
 }
 
-void DocumentFiles::cmdopen_Click() { Open(true, false); }
+void DocumentFiles::cmdopen_Click() { open(true, false); }
 
-void DocumentFiles::Open(bool askFirst, bool discarding)
+void DocumentFiles::open(bool askFirst, bool discarding)
 {
-    TagquillState &s = w_.state();
-    Host &host = w_.host();
-    if (askFirst && s.DocumentSaved == 0) {
-        const int answer = host.MessageBox(QStringLiteral("Save changes to current file?"),
-                                           MsgStyle::YesNoCancel + MsgStyle::Information, kSaveConfirmation);
+    if (askFirst && state_.DocumentSaved == 0) {
+        const MsgAnswer answer = prompter_.show(QStringLiteral("Save changes to current file?"),
+                                                MsgStyle::YesNoCancel | MsgStyle::Information, kSaveConfirmation);
         if (answer == MsgAnswer::Cancel)
             return;
         if (answer == MsgAnswer::Yes)
@@ -63,112 +80,109 @@ void DocumentFiles::Open(bool askFirst, bool discarding)
     request.filter = QStringLiteral("ColdFusion files|*.CFM|HTML files|*.HTML|HTM files|*.HTM|All files|*.*");
     request.defaultExtension = QStringLiteral("cfm");
     request.mustExist = true;
-    const QString path = host.ShowOpen(request);
+    const QString path = host_.showOpen(request);
     if (path.isEmpty())
         return;  // cancelled: nothing shown, nothing changed
 
     // Read whole before anything on screen changes.
-    const ReadResult read = ReadTextFile(path);
+    const ReadResult read = readTextFile(path);
     if (read.failure == ReadFailure::TooLarge || read.failure == ReadFailure::ShortRead) {
-        s.MsgResult = qint16(host.MessageBox(WithReason(QStringLiteral("Out Of Memory, File Too Large."), read.error),
-                                             MsgStyle::Information, QString()));
+        prompter_.ask(withReason(QStringLiteral("Out Of Memory, File Too Large."), read.error),
+                      MsgStyle::Information, QString());
         return;
     }
     if (read.failure != ReadFailure::None) {
-        s.MsgResult = qint16(host.MessageBox(WithReason(QStringLiteral("Error occcured while opening file ") + path, read.error),
-                                             MsgStyle::Critical, QStringLiteral("File Open Error")));
-        s.DocumentPath.clear();
-        stamp_ = FileStamp();
-        s.MsgResult = qint16(host.MessageBox(kNotSaved, MsgStyle::YesNo + MsgStyle::Critical, kSaveError));
-        if (s.MsgResult == MsgAnswer::Yes) {
+        prompter_.ask(withReason(QStringLiteral("Error occcured while opening file ") + path, read.error),
+                      MsgStyle::Critical, QStringLiteral("File Open Error"));
+        state_.DocumentPath.clear();
+        state_.stamp = FileStamp();
+        if (prompter_.ask(kNotSaved, MsgStyle::YesNo | MsgStyle::Critical, kSaveError) == MsgAnswer::Yes)
             cmdsave_Click();
-        } else {
-            // Asked already; the document stays unsaved unless a file replaces it.
-            Open(false, true);
-        }
+        else
+            open(false, true);  // asked already; still unsaved unless a file replaces it
         return;
     }
 
     const QString &text = read.decoded.text;
-    w_.LoadText(text);
-    format_ = read.decoded.format;
-    stamp_ = read.stamp;
+    loadText(text);
+    state_.format = read.decoded.format;
+    state_.stamp = read.stamp;
     if (discarding)
-        s.DocumentSaved = 1;
+        state_.DocumentSaved = 1;
     if (text.left(4).toLower() == QLatin1String(".cfm")) {
         // Two line breaks and a time/date stamp, and the document counts as changed.
-        w_.panes().SetText(Panes::Unwrapped, text + QStringLiteral("\n\n") +
-                                                 EditCommands::TimeDateStamp(host.Now(), QLocale::system()));
-        s.DocumentSaved = 0;
+        panes_.SetText(Panes::Unwrapped,
+                       text + QStringLiteral("\n\n") + EditCommands::timeDateStamp(host_.now(), QLocale::system()),
+                       text);
+        state_.DocumentSaved = 0;
     }
-    w_.panes().MirrorTo(Panes::Wrapping);
-    w_.setWindowTitle(QFileInfo(path).fileName() + QStringLiteral(" - Tagquill"));
-    s.DocumentPath = path;
+    emit titleChanged(QFileInfo(path).fileName() + QStringLiteral(" - Tagquill"));
+    state_.DocumentPath = path;
 }
 
-bool DocumentFiles::WriteDocument(const QString &path, QString *error)
+bool DocumentFiles::writeDocument(const QString &path, QString *error)
 {
-    const QByteArray bytes = EncodeText(w_.panes().RawText(), format_, true);
-    if (!WriteTextFile(path, bytes, error))
+    const QByteArray bytes = encodeText(panes_.rawText(), state_.format, true);
+    if (!writeTextFile(path, bytes, error))
         return false;
-    stamp_ = StampOf(path);
+    state_.stamp = stampOf(path);
     return true;
 }
 
-bool DocumentFiles::ConfirmChangedOnDisk(const QString &path)
+bool DocumentFiles::confirmChangedOnDisk(const QString &path)
 {
-    if (path != w_.state().DocumentPath || !stamp_.exists || StampOf(path) == stamp_)
+    if (path != state_.DocumentPath || !state_.stamp.exists || stampOf(path) == state_.stamp)
         return true;
-    const int answer = w_.host().MessageBox(
-        path + QStringLiteral(" was changed by another program since it was opened. Save anyway?"),
-        MsgStyle::YesNo + MsgStyle::Information, kSaveConfirmation);
+    const MsgAnswer answer =
+        prompter_.show(path + QStringLiteral(" was changed by another program since it was opened. Save anyway?"),
+                       MsgStyle::YesNo | MsgStyle::Information, kSaveConfirmation);
     return answer == MsgAnswer::Yes;
 }
 
-void DocumentFiles::SaveFailed(const QString &path, const QString &reason)
+void DocumentFiles::saveFailed(const QString &path, const QString &reason)
 {
-    w_.state().MsgResult = qint16(w_.host().MessageBox(
-        WithReason(QStringLiteral("Unkown error while saving file ") + path, reason), MsgStyle::Critical, kSaveError));
+    qCWarning(lcDocument).noquote() << "could not save" << path << ":" << reason;
+    prompter_.ask(withReason(QStringLiteral("Unkown error while saving file ") + path, reason), MsgStyle::Critical,
+                  kSaveError);
 }
 
 void DocumentFiles::cmdsave_Click()
 {
-    TagquillState &s = w_.state();
-    if (s.DocumentPath.isEmpty()) {
+    if (state_.DocumentPath.isEmpty()) {
         cmdsaveas_Click();
         return;
     }
-    const int answer = w_.host().MessageBox(QStringLiteral("Save changes to ") + s.DocumentPath + QLatin1Char('?'),
-                                            MsgStyle::YesNoCancel + MsgStyle::Information, kSaveConfirmation);
-    if (answer != MsgAnswer::Yes || !ConfirmChangedOnDisk(s.DocumentPath))
+    const MsgAnswer answer =
+        prompter_.show(QStringLiteral("Save changes to ") + state_.DocumentPath + QLatin1Char('?'),
+                       MsgStyle::YesNoCancel | MsgStyle::Information, kSaveConfirmation);
+    if (answer != MsgAnswer::Yes || !confirmChangedOnDisk(state_.DocumentPath))
         return;
     // Saved only once the text is safely on disk; a failed write says so.
     QString error;
-    if (WriteDocument(s.DocumentPath, &error))
-        s.DocumentSaved = 1;
+    if (writeDocument(state_.DocumentPath, &error))
+        state_.DocumentSaved = 1;
     else
-        SaveFailed(s.DocumentPath, error);
+        saveFailed(state_.DocumentPath, error);
 }
 
 void DocumentFiles::cmdsaveas_Click()
 {
-    TagquillState &s = w_.state();
     FileDialogRequest request;
     request.filter = QStringLiteral("ColdFusion files|*.cfm|All files|*.*");
     request.defaultExtension = QStringLiteral("cfm");
     request.confirmOverwrite = true;
-    const QString path = w_.host().ShowSave(request);
+    const QString path = host_.showSave(request);
     if (path.isEmpty())
         return;  // cancelled: nothing shown, nothing changed
-    if (!ConfirmChangedOnDisk(path))
+    if (!confirmChangedOnDisk(path))
         return;
     QString error;
-    if (!WriteDocument(path, &error)) {
-        SaveFailed(path, error);
-        s.DocumentPath.clear();
-        stamp_ = FileStamp();
+    if (!writeDocument(path, &error)) {
+        saveFailed(path, error);
+        state_.DocumentPath.clear();
+        state_.stamp = FileStamp();
         return;
     }
-    s.DocumentSaved = 1;
-    s.DocumentPath = path;
+    state_.DocumentSaved = 1;
+    state_.DocumentPath = path;
 }

@@ -1,38 +1,55 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
-#include "document/TextCodec.h"
-#include "document/TextFile.h"
+#include "document/DocumentState.h"
 
-class Tagquill;
+class Host;
+class Panes;
+class Prompter;
 
-// New, Open, Save and Save As, with their unsaved-changes prompts.
-class DocumentFiles {
+// New, Open, Save and Save As, with their unsaved-changes prompts. The one
+// writer of the document's state: "changed" comes from the panes' change
+// signal, "saved" from a write that reached the disk.
+class DocumentFiles : public QObject {
+    Q_OBJECT
 public:
-    explicit DocumentFiles(Tagquill &window) : w_(window) {}
+    DocumentFiles(Panes &panes, Host &host, Prompter &prompter, QObject *parent = nullptr);
 
     void cmdnew_Click();
     void cmdopen_Click();
     void cmdsave_Click();
     void cmdsaveas_Click();
 
-    // How the document on screen will be written.
-    TextFormat Format() const { return format_; }
+    const DocumentState &state() const { return state_; }
+
+    // Sets the document text as loaded from a file or emptied by New: the
+    // document is replaced, not changed, so nothing is marked unsaved.
+    void loadText(const QString &text);
+
+    // The user chose to give up the unsaved changes (Exit's No).
+    void discardChanges() { state_.DocumentSaved = 1; }
+
+signals:
+    // The window title the document calls for.
+    void titleChanged(const QString &title);
 
 private:
     // Open; `askFirst` false for the retry after a failure, whose question
     // has been answered already. `discarding`: the user chose to give up the
     // document on screen, so a file that opens replaces it as saved.
-    void Open(bool askFirst, bool discarding);
+    void open(bool askFirst, bool discarding);
     // Writes the visible pane's text and one line break; false on failure.
-    bool WriteDocument(const QString &path, QString *error);
+    bool writeDocument(const QString &path, QString *error);
     // Whether another program changed or removed the document's file since it
     // was read or written here; if so, asks. True: go ahead and write.
-    bool ConfirmChangedOnDisk(const QString &path);
-    void SaveFailed(const QString &path, const QString &reason);
+    bool confirmChangedOnDisk(const QString &path);
+    void saveFailed(const QString &path, const QString &reason);
 
-    Tagquill &w_;
-    TextFormat format_;  // of the file last opened; a new document's otherwise
-    FileStamp stamp_;    // of the document's file as last read or written here
+    Panes &panes_;
+    Host &host_;
+    Prompter &prompter_;
+    DocumentState state_;
+    bool loading_ = false;  // a document is being loaded, not edited
 };

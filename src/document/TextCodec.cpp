@@ -15,7 +15,7 @@ constexpr std::array<char16_t, 32> kCp1252High = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-int Cp1252Byte(char16_t c)
+int cp1252Byte(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return c;
@@ -25,7 +25,7 @@ int Cp1252Byte(char16_t c)
     return -1;
 }
 
-QString DecodeCp1252(const QByteArray &bytes)
+QString decodeCp1252(const QByteArray &bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
@@ -37,7 +37,7 @@ QString DecodeCp1252(const QByteArray &bytes)
 }
 
 // Strict decoding: nullopt-like empty result with `ok` false on any invalid sequence.
-QString DecodeStrict(QStringConverter::Encoding encoding, QByteArrayView bytes, bool *ok)
+QString decodeStrict(QStringConverter::Encoding encoding, QByteArrayView bytes, bool *ok)
 {
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
@@ -46,7 +46,7 @@ QString DecodeStrict(QStringConverter::Encoding encoding, QByteArrayView bytes, 
 }
 
 // '\n' for every break, in place; returns the style of the first one.
-LineBreak NormalizeBreaks(QString &text)
+LineBreak normalizeBreaks(QString &text)
 {
     LineBreak style = LineBreak::CrLf;
     bool seen = false;
@@ -83,7 +83,7 @@ LineBreak NormalizeBreaks(QString &text)
     return style;
 }
 
-QByteArray BreakBytes(LineBreak style)
+QByteArray breakBytes(LineBreak style)
 {
     switch (style) {
     case LineBreak::Lf: return QByteArrayLiteral("\n");
@@ -93,9 +93,9 @@ QByteArray BreakBytes(LineBreak style)
     return QByteArrayLiteral("\r\n");
 }
 
-bool IsBreak(QChar c) { return c == QLatin1Char('\n') || c == QChar::ParagraphSeparator; }
+bool isBreak(QChar c) { return c == QLatin1Char('\n') || c == QChar::ParagraphSeparator; }
 
-int BreakingIndex(char16_t c)
+int breakingIndex(char16_t c)
 {
     for (int i = 0; i < int(kBreakingCharacters.size()); ++i)
         if (kBreakingCharacters[i] == c)
@@ -105,11 +105,11 @@ int BreakingIndex(char16_t c)
 
 // Puts stand-ins in place of the characters the editor would turn into line
 // breaks: the first private-use characters that the text does not hold.
-void StandIn(QString &text, TextFormat &format)
+void standIn(QString &text, TextFormat &format)
 {
     const char16_t *begin = reinterpret_cast<const char16_t *>(text.constData());
     const char16_t *end = begin + text.size();
-    if (std::none_of(begin, end, [](char16_t c) { return c >= 0x2029 && BreakingIndex(c) >= 0; }))
+    if (std::none_of(begin, end, [](char16_t c) { return c >= 0x2029 && breakingIndex(c) >= 0; }))
         return;
     constexpr char16_t kFirst = 0xE000, kLast = 0xF8FF;
     std::vector<bool> used(kLast - kFirst + 1);
@@ -124,7 +124,7 @@ void StandIn(QString &text, TextFormat &format)
     if (found < standIns.size())
         return;  // every private-use character taken: nothing left to stand in
     for (QChar &c : text) {
-        const int i = c.unicode() >= 0x2029 ? BreakingIndex(c.unicode()) : -1;
+        const int i = c.unicode() >= 0x2029 ? breakingIndex(c.unicode()) : -1;
         if (i >= 0)
             c = QChar(standIns[size_t(i)]);
     }
@@ -133,7 +133,7 @@ void StandIn(QString &text, TextFormat &format)
 
 // The stand-ins back to what they stand for. The document's own line
 // separators become '\n' first, so a restored U+2029 is not taken for one.
-bool RestoreStandIns(QString &text, const TextFormat &format)
+bool restoreStandIns(QString &text, const TextFormat &format)
 {
     if (format.standIns[0] == 0)
         return false;
@@ -155,52 +155,52 @@ bool RestoreStandIns(QString &text, const TextFormat &format)
 }
 }  // namespace
 
-DecodedText DecodeText(const QByteArray &bytes)
+DecodedText decodeText(const QByteArray &bytes)
 {
     DecodedText result;
     bool ok = false;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
-        result.text = DecodeStrict(QStringConverter::Utf8, QByteArrayView(bytes).sliced(3), &ok);
+        result.text = decodeStrict(QStringConverter::Utf8, QByteArrayView(bytes).sliced(3), &ok);
         result.format.encoding = TextEncoding::Utf8Bom;
     } else if (bytes.startsWith("\xFF\xFE") && bytes.size() % 2 == 0) {
-        result.text = DecodeStrict(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2), &ok);
+        result.text = decodeStrict(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2), &ok);
         result.format.encoding = TextEncoding::Utf16LE;
     } else if (bytes.startsWith("\xFE\xFF") && bytes.size() % 2 == 0) {
-        result.text = DecodeStrict(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2), &ok);
+        result.text = decodeStrict(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2), &ok);
         result.format.encoding = TextEncoding::Utf16BE;
     }
     if (!ok) {
-        result.text = DecodeStrict(QStringConverter::Utf8, bytes, &ok);
+        result.text = decodeStrict(QStringConverter::Utf8, bytes, &ok);
         result.format.encoding = TextEncoding::Utf8;
     }
     if (!ok) {
-        result.text = DecodeCp1252(bytes);
+        result.text = decodeCp1252(bytes);
         result.format.encoding = TextEncoding::Windows1252;
     }
-    result.format.lineBreak = NormalizeBreaks(result.text);
-    StandIn(result.text, result.format);
+    result.format.lineBreak = normalizeBreaks(result.text);
+    standIn(result.text, result.format);
     return result;
 }
 
-TextEncoding EncodingFor(QStringView text, TextEncoding wanted)
+TextEncoding encodingFor(QStringView text, TextEncoding wanted)
 {
     if (wanted != TextEncoding::Windows1252)
         return wanted;
     for (const QChar c : text)
-        if (!IsBreak(c) && Cp1252Byte(c.unicode()) < 0)
+        if (!isBreak(c) && cp1252Byte(c.unicode()) < 0)
             return TextEncoding::Utf8;  // rather than lose what the code page lacks
     return wanted;
 }
 
-QByteArray EncodeText(QString text, TextFormat format, bool finalBreak)
+QByteArray encodeText(QString text, TextFormat format, bool finalBreak)
 {
     // Once stand-ins are restored, only '\n' separates lines.
-    const bool paragraphBreaks = !RestoreStandIns(text, format);
+    const bool paragraphBreaks = !restoreStandIns(text, format);
     auto isBreak = [paragraphBreaks](QChar c) {
         return c == QLatin1Char('\n') || (paragraphBreaks && c == QChar::ParagraphSeparator);
     };
-    const TextEncoding encoding = EncodingFor(text, format.encoding);
-    const QByteArray lineBreak = BreakBytes(format.lineBreak);
+    const TextEncoding encoding = encodingFor(text, format.encoding);
+    const QByteArray lineBreak = breakBytes(format.lineBreak);
     QByteArray out;
 
     if (encoding == TextEncoding::Windows1252) {
@@ -209,7 +209,7 @@ QByteArray EncodeText(QString text, TextFormat format, bool finalBreak)
             if (isBreak(c))
                 out.append(lineBreak);
             else
-                out.append(char(Cp1252Byte(c.unicode())));
+                out.append(char(cp1252Byte(c.unicode())));
         }
         if (finalBreak)
             out.append(lineBreak);

@@ -30,13 +30,13 @@ struct DecodedText {
 // other bytes are Windows-1252, where every byte value maps to one character
 // and back. Line breaks (CR LF, LF, lone CR) become '\n'; the style is the
 // first break's. Nothing is ever replaced by a substitute character.
-DecodedText DecodeText(const QByteArray &bytes);
+DecodedText decodeText(const QByteArray &bytes);
 
 // Encodes text whose lines are separated by '\n' or U+2029, in the given
 // format, followed by one final line break when asked. The format's stand-ins
 // are written as the characters they stand for. A Windows-1252
 // document holding characters that code page lacks is written as UTF-8.
-QByteArray EncodeText(QString text, TextFormat format, bool finalBreak);
+QByteArray encodeText(QString text, TextFormat format, bool finalBreak);
 
-// The encoding EncodeText will use for this text in this format.
-TextEncoding EncodingFor(QStringView text, TextEncoding wanted);
+// The encoding encodeText will use for this text in this format.
+TextEncoding encodingFor(QStringView text, TextEncoding wanted);

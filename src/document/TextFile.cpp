@@ -16,9 +16,9 @@
 #include <unistd.h>
 
 namespace {
-QString SystemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
-FileStamp StampFrom(const struct stat &st)
+FileStamp stampFrom(const struct stat &st)
 {
     FileStamp stamp;
     stamp.exists = true;
@@ -31,7 +31,7 @@ FileStamp StampFrom(const struct stat &st)
 
 // The first number in a small file of the kernel's; -1 when there is none
 // ("max" in a control group's limit reads as none).
-qint64 NumberIn(const QString &path)
+qint64 numberIn(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -42,7 +42,7 @@ qint64 NumberIn(const QString &path)
 }
 
 // What the control groups this process runs in still allow it.
-qint64 ControlGroupRoom()
+qint64 controlGroupRoom()
 {
     qint64 room = std::numeric_limits<qint64>::max();
     QFile groups(QStringLiteral("/proc/self/cgroup"));
@@ -54,8 +54,8 @@ qint64 ControlGroupRoom()
         QString dir = QStringLiteral("/sys/fs/cgroup") + QString::fromLocal8Bit(line.mid(3)).trimmed();
         // Every level up to the root can hold a limit of its own.
         while (dir.startsWith(QLatin1String("/sys/fs/cgroup"))) {
-            const qint64 max = NumberIn(dir + QStringLiteral("/memory.max"));
-            const qint64 current = NumberIn(dir + QStringLiteral("/memory.current"));
+            const qint64 max = numberIn(dir + QStringLiteral("/memory.max"));
+            const qint64 current = numberIn(dir + QStringLiteral("/memory.current"));
             if (max >= 0 && current >= 0)
                 room = std::min(room, max - current);
             if (dir == QLatin1String("/sys/fs/cgroup"))
@@ -66,13 +66,13 @@ qint64 ControlGroupRoom()
     return room;
 }
 
-qint64 MemAvailable()
+qint64 memAvailable()
 {
     QFile info(QStringLiteral("/proc/meminfo"));
     if (!info.open(QIODevice::ReadOnly))
         return std::numeric_limits<qint64>::max();
     for (const QByteArray &line : info.readAll().split('\n')) {
-        if (line.startsWith("MemAvailable:")) {
+        if (line.startsWith("memAvailable:")) {
             bool ok = false;
             const qint64 kb = line.mid(13).trimmed().split(' ').value(0).toLongLong(&ok);
             if (ok)
@@ -82,31 +82,31 @@ qint64 MemAvailable()
     return std::numeric_limits<qint64>::max();
 }
 
-qint64 AddressSpaceRoom()
+qint64 addressSpaceRoom()
 {
     rlimit limit;
     if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
         return std::numeric_limits<qint64>::max();
-    const qint64 pages = NumberIn(QStringLiteral("/proc/self/statm"));
+    const qint64 pages = numberIn(QStringLiteral("/proc/self/statm"));
     const qint64 used = pages < 0 ? 0 : pages * ::sysconf(_SC_PAGESIZE);
     return qint64(limit.rlim_cur) - used;
 }
 }  // namespace
 
-FileStamp StampOf(const QString &path)
+FileStamp stampOf(const QString &path)
 {
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return FileStamp();
-    return StampFrom(st);
+    return stampFrom(st);
 }
 
-qint64 AvailableMemory()
+qint64 availableMemory()
 {
-    return std::max<qint64>(0, std::min({AddressSpaceRoom(), ControlGroupRoom(), MemAvailable()}));
+    return std::max<qint64>(0, std::min({addressSpaceRoom(), controlGroupRoom(), memAvailable()}));
 }
 
-ReadResult ReadTextFile(const QString &path)
+ReadResult readTextFile(const QString &path)
 {
     ReadResult result;
     const QFileInfo info(path);
@@ -115,7 +115,7 @@ ReadResult ReadTextFile(const QString &path)
         // A folder, a pipe or a device: not a document, and a pipe would
         // block the program waiting for a writer.
         result.failure = ReadFailure::Other;
-        result.error = info.isDir() ? SystemError(EISDIR) : QStringLiteral("It is not a regular file.");
+        result.error = info.isDir() ? systemError(EISDIR) : QStringLiteral("It is not a regular file.");
         return result;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -125,7 +125,7 @@ ReadResult ReadTextFile(const QString &path)
     }
     struct stat st;
     if (::fstat(file.handle(), &st) == 0)
-        result.stamp = StampFrom(st);
+        result.stamp = stampFrom(st);
     const qint64 size = file.size();
     if (size > kMaxDocumentBytes) {
         result.failure = ReadFailure::TooLarge;
@@ -135,7 +135,7 @@ ReadResult ReadTextFile(const QString &path)
     // Asked before anything is allocated: running out half way through
     // would end the program and take the document on screen with it.
     const qint64 needed = size * kDocumentBytesPerFileByte;
-    const qint64 available = AvailableMemory();
+    const qint64 available = availableMemory();
     if (needed > available) {
         result.failure = ReadFailure::TooLarge;
         result.error = QStringLiteral("Opening it needs about %1 MiB of memory; %2 MiB are free.")
@@ -155,12 +155,12 @@ ReadResult ReadTextFile(const QString &path)
             result.error = QStringLiteral("The file ended after %1 of its %2 bytes.").arg(bytes.size()).arg(size);
             return result;
         }
-        result.decoded = DecodeText(bytes);
+        result.decoded = decodeText(bytes);
     } catch (const std::bad_alloc &) {
         const FileStamp stamp = result.stamp;
         result = ReadResult();
         result.failure = ReadFailure::TooLarge;
-        result.error = SystemError(ENOMEM);
+        result.error = systemError(ENOMEM);
         result.stamp = stamp;
     }
     return result;
@@ -168,7 +168,7 @@ ReadResult ReadTextFile(const QString &path)
 
 namespace {
 // Where the text goes: through a symlink to its final target.
-QString Target(const QString &path)
+QString writeTarget(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.isSymLink())
@@ -177,7 +177,7 @@ QString Target(const QString &path)
     return canonical.isEmpty() ? info.symLinkTarget() : canonical;  // a dangling link: create its target
 }
 
-bool WriteAll(int fd, const char *data, qint64 size, qint64 offset)
+bool writeAll(int fd, const char *data, qint64 size, qint64 offset)
 {
     while (size > 0) {
         const ssize_t n = ::pwrite(fd, data, size_t(size), off_t(offset));
@@ -198,16 +198,16 @@ bool WriteAll(int fd, const char *data, qint64 size, qint64 offset)
 // Writes over the file itself, for where a rename cannot be used. The space
 // for the new text is claimed before any old byte changes, so a full disk or
 // a size limit fails with the file as it was.
-bool WriteReserved(const QString &target, const QByteArray &bytes, QString *error)
+bool writeReserved(const QString &target, const QByteArray &bytes, QString *error)
 {
     const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
-        *error = SystemError(errno);
+        *error = systemError(errno);
         return false;
     }
     auto fail = [&](int code) {
         ::close(fd);
-        *error = SystemError(code);
+        *error = systemError(code);
         return false;
     };
     struct stat st;
@@ -222,7 +222,7 @@ bool WriteReserved(const QString &target, const QByteArray &bytes, QString *erro
 #endif
     // The part beyond the old end goes first: should that be refused, the old
     // length comes back and not one old byte has changed.
-    if (newSize > oldSize && !WriteAll(fd, bytes.constData() + oldSize, newSize - oldSize, oldSize)) {
+    if (newSize > oldSize && !writeAll(fd, bytes.constData() + oldSize, newSize - oldSize, oldSize)) {
         const int code = errno;
         while (::ftruncate(fd, off_t(oldSize)) != 0 && errno == EINTR) {
         }
@@ -231,27 +231,27 @@ bool WriteReserved(const QString &target, const QByteArray &bytes, QString *erro
         ::futimens(fd, times);
         return fail(code);
     }
-    if (!WriteAll(fd, bytes.constData(), std::min(oldSize, newSize), 0))
+    if (!writeAll(fd, bytes.constData(), std::min(oldSize, newSize), 0))
         return fail(errno);
     if (newSize < oldSize && ::ftruncate(fd, off_t(newSize)) != 0)
         return fail(errno);
     if (::fdatasync(fd) != 0)
         return fail(errno);
     if (::close(fd) != 0) {
-        *error = SystemError(errno);
+        *error = systemError(errno);
         return false;
     }
     return true;
 }
 }  // namespace
 
-bool WriteTextFile(const QString &path, const QByteArray &bytes, QString *error)
+bool writeTextFile(const QString &path, const QByteArray &bytes, QString *error)
 {
-    const QString target = Target(path);
+    const QString target = writeTarget(path);
     struct stat st;
     const bool exists = ::stat(QFile::encodeName(target).constData(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode)) {
-        *error = SystemError(EISDIR);
+        *error = systemError(EISDIR);
         return false;
     }
     // Refused for every user, root too: the mode says the file is not to change.
@@ -260,17 +260,17 @@ bool WriteTextFile(const QString &path, const QByteArray &bytes, QString *error)
         return false;
     }
     if (exists && ::access(QFile::encodeName(target).constData(), W_OK) != 0) {
-        *error = SystemError(errno);
+        *error = systemError(errno);
         return false;
     }
     if (exists && S_ISREG(st.st_mode) && st.st_nlink > 1)
-        return WriteReserved(target, bytes, error);  // a rename would split the links
+        return writeReserved(target, bytes, error);  // a rename would split the links
 
     QSaveFile file(target);
     file.setDirectWriteFallback(false);  // Qt's fallback truncates first
     if (!file.open(QIODevice::WriteOnly)) {
         if (exists && S_ISREG(st.st_mode))
-            return WriteReserved(target, bytes, error);  // the folder refuses new files
+            return writeReserved(target, bytes, error);  // the folder refuses new files
         *error = file.errorString();
         return false;
     }
@@ -283,8 +283,8 @@ bool WriteTextFile(const QString &path, const QByteArray &bytes, QString *error)
         ::fchmod(file.handle(), st.st_mode & 07777);
     }
     // Written to the descriptor itself, so a failure keeps the system's reason.
-    if (!WriteAll(file.handle(), bytes.constData(), bytes.size(), 0)) {
-        *error = SystemError(errno);
+    if (!writeAll(file.handle(), bytes.constData(), bytes.size(), 0)) {
+        *error = systemError(errno);
         file.cancelWriting();
         return false;
     }

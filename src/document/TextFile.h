@@ -25,7 +25,7 @@ struct FileStamp {
 };
 
 // The stamp of the file a path leads to (through symlinks).
-FileStamp StampOf(const QString &path);
+FileStamp stampOf(const QString &path);
 
 struct ReadResult {
     ReadFailure failure = ReadFailure::None;
@@ -43,9 +43,9 @@ constexpr qint64 kDocumentBytesPerFileByte = 6;
 
 // Bytes this process can still allocate: the least of its address-space
 // limit, its control group's limit and the memory the system has free.
-qint64 AvailableMemory();
+qint64 availableMemory();
 
-ReadResult ReadTextFile(const QString &path);
+ReadResult readTextFile(const QString &path);
 
 // Replaces a file's content with `bytes` so that a failure leaves the old
 // file whole. Usually written beside it, synced, then renamed over it, with
@@ -54,4 +54,4 @@ ReadResult ReadTextFile(const QString &path);
 // space for the new text is reserved. A symlink keeps pointing at its target,
 // which receives the text. A file without any write bit is refused. False
 // with the reason on failure.
-bool WriteTextFile(const QString &path, const QByteArray &bytes, QString *error);
+bool writeTextFile(const QString &path, const QByteArray &bytes, QString *error);

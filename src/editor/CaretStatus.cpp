@@ -2,39 +2,23 @@
 
 #include <QLabel>
 
-#include "app/Tagquill.h"
-
-qint32 CaretStatus::GetLineNum(Panes::Id txteditor)
+qint32 CaretStatus::GetLineNum(Panes::Id txteditor) const
 {
-    Panes &panes = w_.panes();
-    return qint32(panes.LineFromChar(panes.SelStart(txteditor)));
+    return qint32(panes_.lineFromChar(panes_.SelStart(txteditor)));
 }
 
-qint32 CaretStatus::GetColPos(Panes::Id txteditor)
+qint32 CaretStatus::GetColPos(Panes::Id txteditor) const
 {
-    Panes &panes = w_.panes();
-    const qsizetype start = panes.SelStart(txteditor);
-    return qint32(start - panes.LineIndex(panes.LineFromChar(start)));
+    const qsizetype start = panes_.SelStart(txteditor);
+    return qint32(start - panes_.lineIndex(panes_.lineFromChar(start)));
 }
 
-void CaretStatus::Refresh()
+void CaretStatus::refresh()
 {
-    auto &c = w_.controls();
-    c.lblRow->setText(QStringLiteral("Line: ") + QString::number(GetLineNum(Panes::Unwrapped) + 1));
-    c.lblCol->setText(QStringLiteral("Col: ") + QString::number(GetColPos(Panes::Unwrapped) + 1));
+    lblRow_->setText(QStringLiteral("Line: ") + QString::number(GetLineNum(Panes::Unwrapped) + 1));
+    lblCol_->setText(QStringLiteral("Col: ") + QString::number(GetColPos(Panes::Unwrapped) + 1));
 }
 
-void CaretStatus::KeyDown(Panes::Id pane, int Shift)
-{
-    Refresh();
-    if (Shift & AltMask)
-        return;
-    // A key that changes nothing (an arrow, Shift, Ctrl+C) leaves the
-    // document saved; one that changes the text marks it through the panes'
-    // change signal.
-    w_.panes().MirrorTo(Panes::Other(pane));
-}
-
-void CaretStatus::txteditor_KeyDown(int /*KeyCode*/, int Shift) { KeyDown(Panes::Unwrapped, Shift); }
-void CaretStatus::txteditor2_KeyDown(int /*KeyCode*/, int Shift) { KeyDown(Panes::Wrapping, Shift); }
-void CaretStatus::txteditor_MouseMove() { Refresh(); }
+void CaretStatus::txteditor_KeyDown(int /*KeyCode*/, int /*Shift*/) { refresh(); }
+void CaretStatus::txteditor2_KeyDown(int /*KeyCode*/, int /*Shift*/) { refresh(); }
+void CaretStatus::txteditor_MouseMove() { refresh(); }

@@ -4,27 +4,31 @@
 
 #include "editor/Panes.h"
 
-class Tagquill;
+class QLabel;
 
 // The Line/Col read-out of the bottom panel, always from txteditor.
 class CaretStatus {
 public:
-    explicit CaretStatus(Tagquill &window) : w_(window) {}
+    CaretStatus(Panes &panes, QLabel *lblRow, QLabel *lblCol) : panes_(panes), lblRow_(lblRow), lblCol_(lblCol) {}
 
     // Shift state bits of a key event.
     static constexpr int ShiftMask = 1, CtrlMask = 2, AltMask = 4;
 
-    qint32 GetLineNum(Panes::Id txteditor);
-    qint32 GetColPos(Panes::Id txteditor);
+    qint32 GetLineNum(Panes::Id txteditor) const;
+    qint32 GetColPos(Panes::Id txteditor) const;
 
-    // Raised before the key acts; they never consume it.
+    // Raised before the key acts; they never consume it. The panes share
+    // their text, so nothing is left to copy; a key that changes the text
+    // marks the document through the panes' change signal, and one that
+    // changes nothing (an arrow, Shift, Ctrl+C) leaves it saved.
     void txteditor_KeyDown(int KeyCode, int Shift);
     void txteditor2_KeyDown(int KeyCode, int Shift);
     void txteditor_MouseMove();
 
 private:
-    void Refresh();
-    void KeyDown(Panes::Id pane, int Shift);
+    void refresh();
 
-    Tagquill &w_;
+    Panes &panes_;
+    QLabel *lblRow_;
+    QLabel *lblCol_;
 };

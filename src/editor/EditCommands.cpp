@@ -5,29 +5,28 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 
-#include "app/Host.h"
-#include "app/Tagquill.h"
 #include "editor/Panes.h"
+#include "editor/UndoSlots.h"
+#include "host/Host.h"
 
 namespace {
-QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
-void SetClipboardText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
+QString clipboardText() { return QGuiApplication::clipboard()->text(); }
+void setClipboardText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
 }  // namespace
 
 void EditCommands::mnuedit_Click()
 {
-    Panes &panes = w_.panes();
-    const QLineEdit *box = w_.EditingFindBox();
-    const bool selected = box ? box->hasSelectedText() : !panes.SelText(panes.ActedOn()).isEmpty();
-    for (const char *name : {"cmdcopy", "cmdcut", "cmddelete"})
-        w_.action(QString::fromLatin1(name))->setEnabled(selected);
-    w_.action(QStringLiteral("cmdpaste"))->setEnabled(!ClipboardText().isEmpty());
+    const QLineEdit *box = editingFindBox_();
+    const bool selected = box ? box->hasSelectedText() : !panes_.SelText(panes_.actedOn()).isEmpty();
+    for (QAction *item : {items_.cmdcopy, items_.cmdcut, items_.cmddelete})
+        item->setEnabled(selected);
+    items_.cmdpaste->setEnabled(!clipboardText().isEmpty());
 }
 
-void EditCommands::ReleaseMenuStates()
+void EditCommands::releaseMenuStates()
 {
-    for (const char *name : {"cmdcopy", "cmdcut", "cmddelete", "cmdpaste"})
-        w_.action(QString::fromLatin1(name))->setEnabled(true);
+    for (QAction *item : {items_.cmdcopy, items_.cmdcut, items_.cmddelete, items_.cmdpaste})
+        item->setEnabled(true);
 }
 
 // While a find box is being edited, the clipboard commands act on it; the
@@ -35,68 +34,60 @@ void EditCommands::ReleaseMenuStates()
 
 void EditCommands::cmdcut_Click()
 {
-    if (QLineEdit *box = w_.EditingFindBox()) {
+    if (QLineEdit *box = editingFindBox_()) {
         box->cut();
         return;
     }
-    Panes &panes = w_.panes();
-    const Panes::Id pane = panes.ActedOn();
-    SetClipboardText(panes.SelText(pane));
-    panes.SetSelText(pane, QString());
-    panes.MirrorTo(Panes::Other(pane));
+    const Panes::Id pane = panes_.actedOn();
+    setClipboardText(panes_.SelText(pane));
+    panes_.SetSelText(pane, QString());
 }
 
 void EditCommands::cmdcopy_Click()
 {
-    if (QLineEdit *box = w_.EditingFindBox()) {
+    if (QLineEdit *box = editingFindBox_()) {
         box->copy();
         return;
     }
-    Panes &panes = w_.panes();
-    SetClipboardText(panes.SelText(panes.ActedOn()));
+    setClipboardText(panes_.SelText(panes_.actedOn()));
 }
 
 void EditCommands::cmdpaste_Click()
 {
-    if (QLineEdit *box = w_.EditingFindBox()) {
+    if (QLineEdit *box = editingFindBox_()) {
         box->paste();
         return;
     }
-    Panes &panes = w_.panes();
-    const Panes::Id pane = panes.ActedOn();
-    w_.state().lbldata = panes.Text(pane);
-    panes.SetSelText(pane, ClipboardText());
-    panes.MirrorTo(Panes::Other(pane));
+    const Panes::Id pane = panes_.actedOn();
+    undoSlots_.snapshot(panes_.Text(pane));
+    panes_.SetSelText(pane, clipboardText());
 }
 
 void EditCommands::cmddelete_Click()
 {
-    if (QLineEdit *box = w_.EditingFindBox()) {
+    if (QLineEdit *box = editingFindBox_()) {
         box->del();
         return;
     }
-    Panes &panes = w_.panes();
-    const Panes::Id pane = panes.ActedOn();
-    w_.state().lbldata = panes.Text(pane);
-    if (panes.SelLength(pane) == 0)
-        panes.SetSelLength(pane, 1);  // the one character after the caret; a line break is one
-    panes.SetSelText(pane, QString());
-    panes.MirrorTo(Panes::Other(pane));
+    const Panes::Id pane = panes_.actedOn();
+    undoSlots_.snapshot(panes_.Text(pane));
+    if (panes_.SelLength(pane) == 0)
+        panes_.SetSelLength(pane, 1);  // the one character after the caret; a line break is one
+    panes_.SetSelText(pane, QString());
 }
 
 void EditCommands::cmselectall_Click()
 {
-    if (QLineEdit *box = w_.EditingFindBox()) {
+    if (QLineEdit *box = editingFindBox_()) {
         box->selectAll();
         return;
     }
-    Panes &panes = w_.panes();
-    const Panes::Id pane = panes.ActedOn();
-    panes.SetSelStart(pane, 0);
-    panes.SetSelLength(pane, panes.Length());
+    const Panes::Id pane = panes_.actedOn();
+    panes_.SetSelStart(pane, 0);
+    panes_.SetSelLength(pane, panes_.length());
 }
 
-QString EditCommands::TimeDateStamp(const QDateTime &now, const QLocale &locale)
+QString EditCommands::timeDateStamp(const QDateTime &now, const QLocale &locale)
 {
     QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
     if (!timeFormat.contains(QLatin1Char('s'))) {
@@ -116,9 +107,6 @@ QString EditCommands::TimeDateStamp(const QDateTime &now, const QLocale &locale)
 
 void EditCommands::cmdtimedate_Click()
 {
-    Panes &panes = w_.panes();
-    const Panes::Id pane = panes.ActedOn();
-    panes.SetSelText(pane, TimeDateStamp(w_.host().Now(), QLocale::system()));
-    panes.MirrorTo(Panes::Other(pane));
-    w_.state().DocumentSaved = 0;
+    const Panes::Id pane = panes_.actedOn();
+    panes_.SetSelText(pane, timeDateStamp(host_.now(), QLocale::system()));
 }

@@ -3,13 +3,32 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <functional>
 
-class Tagquill;
+class Host;
+class Panes;
+class QAction;
+class QLineEdit;
+class UndoSlots;
 
-// The Edit menu's clipboard and text commands, on the visible pane.
+// The four Edit menu items whose state the menu judges when it opens.
+struct ClipboardItems {
+    QAction *cmdcut = nullptr;
+    QAction *cmdcopy = nullptr;
+    QAction *cmdpaste = nullptr;
+    QAction *cmddelete = nullptr;
+};
+
+// The Edit menu's clipboard and text commands, on the visible pane, or on the
+// find box the user is editing in.
 class EditCommands {
 public:
-    explicit EditCommands(Tagquill &window) : w_(window) {}
+    // `editingFindBox` names the find box being edited; null while a pane has the keyboard.
+    EditCommands(Panes &panes, Host &host, UndoSlots &undoSlots, ClipboardItems items,
+                 std::function<QLineEdit *()> editingFindBox)
+        : panes_(panes), host_(host), undoSlots_(undoSlots), items_(items), editingFindBox_(std::move(editingFindBox))
+    {
+    }
 
     void mnuedit_Click();
     void cmdcut_Click();
@@ -22,11 +41,15 @@ public:
     // After the menu closes, the four items it judged are available again:
     // a shortcut is judged on the moment it is pressed, and each of the four
     // commands does something sensible with no selection or an empty clipboard.
-    void ReleaseMenuStates();
+    void releaseMenuStates();
 
     // " " + time with seconds + " on " + short date with a four-digit year.
-    static QString TimeDateStamp(const QDateTime &now, const QLocale &locale);
+    static QString timeDateStamp(const QDateTime &now, const QLocale &locale);
 
 private:
-    Tagquill &w_;
+    Panes &panes_;
+    Host &host_;
+    UndoSlots &undoSlots_;
+    ClipboardItems items_;
+    std::function<QLineEdit *()> editingFindBox_;
 };

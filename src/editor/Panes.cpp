@@ -40,16 +40,16 @@ Panes::Panes(QPlainTextEdit *txteditor, QPlainTextEdit *txteditor2, QObject *par
     // A document handed to a pane keeps its own font unless told the pane's.
     doc_->setDefaultFont(widgets_[holder_]->font());
     widgets_[holder_]->setDocument(doc_);
-    connect(doc_, &QTextDocument::contentsChange, this, &Panes::OnContentsChange);
+    connect(doc_, &QTextDocument::contentsChange, this, &Panes::onContentsChange);
 }
 
-Panes::Id Panes::ActedOn() const { return Visible(Unwrapped) ? Unwrapped : Wrapping; }
+Panes::Id Panes::actedOn() const { return Visible(Unwrapped) ? Unwrapped : Wrapping; }
 
 QString Panes::Text(Id) const { return FromDocument(doc_->toRawText()); }
 
-QString Panes::RawText() const { return doc_->toRawText(); }
+QString Panes::rawText() const { return doc_->toRawText(); }
 
-qsizetype Panes::Length() const { return doc_->characterCount() - 1; }
+qsizetype Panes::length() const { return doc_->characterCount() - 1; }
 
 void Panes::SetText(Id id, const QString &text) { SetText(id, text, Text(id)); }
 
@@ -81,11 +81,11 @@ void Panes::SetText(Id id, const QString &text, const QString &old)
         }
     }
     // Both panes now hold a newly assigned text: carets at the start.
-    SetSelection(Unwrapped, {});
-    SetSelection(Wrapping, {});
+    setSelection(Unwrapped, {});
+    setSelection(Wrapping, {});
 }
 
-Panes::Selection Panes::SelectionOf(Id id) const
+Panes::Selection Panes::selectionOf(Id id) const
 {
     if (id != holder_)
         return parked_[id];
@@ -93,11 +93,11 @@ Panes::Selection Panes::SelectionOf(Id id) const
     return {c.anchor(), c.position()};
 }
 
-void Panes::SetSelection(Id id, Selection s)
+void Panes::setSelection(Id id, Selection s)
 {
-    const qsizetype length = Length();
-    s.anchor = qBound<qsizetype>(0, s.anchor, length);
-    s.position = qBound<qsizetype>(0, s.position, length);
+    const qsizetype end = length();
+    s.anchor = qBound<qsizetype>(0, s.anchor, end);
+    s.position = qBound<qsizetype>(0, s.position, end);
     if (id != holder_) {
         parked_[id] = s;
         return;
@@ -110,27 +110,27 @@ void Panes::SetSelection(Id id, Selection s)
 
 qsizetype Panes::SelStart(Id id) const
 {
-    const Selection s = SelectionOf(id);
+    const Selection s = selectionOf(id);
     return qMin(s.anchor, s.position);
 }
 
-void Panes::SetSelStart(Id id, qsizetype start) { SetSelection(id, {start, start}); }
+void Panes::SetSelStart(Id id, qsizetype start) { setSelection(id, {start, start}); }
 
 qsizetype Panes::SelLength(Id id) const
 {
-    const Selection s = SelectionOf(id);
+    const Selection s = selectionOf(id);
     return qAbs(s.position - s.anchor);
 }
 
 void Panes::SetSelLength(Id id, qsizetype length)
 {
     const qsizetype start = SelStart(id);
-    SetSelection(id, {start, start + qMax<qsizetype>(0, length)});
+    setSelection(id, {start, start + qMax<qsizetype>(0, length)});
 }
 
 QString Panes::SelText(Id id) const
 {
-    const Selection s = SelectionOf(id);
+    const Selection s = selectionOf(id);
     if (s.anchor == s.position)
         return QString();
     QTextCursor c(doc_);
@@ -141,7 +141,7 @@ QString Panes::SelText(Id id) const
 
 void Panes::SetSelText(Id id, const QString &text)
 {
-    const Selection s = SelectionOf(id);
+    const Selection s = selectionOf(id);
     if (s.anchor == s.position && text.isEmpty())
         return;
     QTextCursor c(doc_);
@@ -152,9 +152,9 @@ void Panes::SetSelText(Id id, const QString &text)
         c.insertText(text);
     }
     const qsizetype caret = c.position();
-    SetSelection(id, {caret, caret});
+    setSelection(id, {caret, caret});
     // The other pane received the whole text: its caret is at the start.
-    SetSelection(Other(id), {});
+    setSelection(other(id), {});
 }
 
 bool Panes::Visible(Id id) const { return widgets_[id]->isVisibleTo(widgets_[id]->parentWidget()); }
@@ -162,26 +162,26 @@ bool Panes::Visible(Id id) const { return widgets_[id]->isVisibleTo(widgets_[id]
 void Panes::SetVisible(Id id, bool visible)
 {
     if (visible && id != holder_)
-        MoveDocumentTo(id);
+        moveDocumentTo(id);
     widgets_[id]->setVisible(visible);
-    if (!visible && id == holder_ && Visible(Other(id)))
-        MoveDocumentTo(Other(id));
+    if (!visible && id == holder_ && Visible(other(id)))
+        moveDocumentTo(other(id));
 }
 
-void Panes::MoveDocumentTo(Id id)
+void Panes::moveDocumentTo(Id id)
 {
-    parked_[holder_] = SelectionOf(holder_);
+    parked_[holder_] = selectionOf(holder_);
     widgets_[holder_]->setDocument(placeholders_[holder_]);
     holder_ = id;
     if (doc_->defaultFont() != widgets_[id]->font())
         doc_->setDefaultFont(widgets_[id]->font());
     widgets_[id]->setDocument(doc_);
-    SetSelection(id, parked_[id]);
+    setSelection(id, parked_[id]);
 }
 
-qsizetype Panes::IndexOf(const QString &term, qsizetype from, Qt::CaseSensitivity cs) const
+qsizetype Panes::indexOf(const QString &term, qsizetype from, Qt::CaseSensitivity cs) const
 {
-    if (term.isEmpty() || from >= Length())
+    if (term.isEmpty() || from >= length())
         return -1;
     if (term.contains(QLatin1Char('\n')))
         return Text(Unwrapped).indexOf(term, from, cs);
@@ -193,19 +193,19 @@ qsizetype Panes::IndexOf(const QString &term, qsizetype from, Qt::CaseSensitivit
     return searched_.indexOf(term, from, cs);
 }
 
-qsizetype Panes::LineFromChar(qsizetype index) const
+qsizetype Panes::lineFromChar(qsizetype index) const
 {
     const QTextBlock block = doc_->findBlock(int(index));
     return block.isValid() ? block.blockNumber() : doc_->blockCount() - 1;
 }
 
-qsizetype Panes::LineIndex(qsizetype line) const
+qsizetype Panes::lineIndex(qsizetype line) const
 {
     const QTextBlock block = doc_->findBlockByNumber(int(line));
     return block.isValid() ? block.position() : -1;
 }
 
-void Panes::OnContentsChange(int /*from*/, int removed, int added)
+void Panes::onContentsChange(int /*from*/, int removed, int added)
 {
     if (removed == 0 && added == 0)
         return;  // a format or layout update, not a text change

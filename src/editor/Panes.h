@@ -20,16 +20,16 @@ public:
 
     QPlainTextEdit *widget(Id id) const { return widgets_[id]; }
     QTextDocument *document() const { return doc_; }
-    static Id Other(Id id) { return id == Unwrapped ? Wrapping : Unwrapped; }
+    static Id other(Id id) { return id == Unwrapped ? Wrapping : Unwrapped; }
 
     // The pane commands act on: txteditor while it is visible, else txteditor2.
-    Id ActedOn() const;
+    Id actedOn() const;
 
     // Edit-control properties of one pane.
     QString Text(Id id) const;
-    qsizetype Length() const;
+    qsizetype length() const;
     // The text as stored: lines separated by U+2029, for writing it out.
-    QString RawText() const;
+    QString rawText() const;
     // Setting the text the pane already holds changes nothing and raises no
     // change; any other text leaves the pane's caret at the start.
     void SetText(Id id, const QString &text);
@@ -44,15 +44,13 @@ public:
     bool Visible(Id id) const;
     void SetVisible(Id id, bool visible);
 
-    // Bringing the other pane level is free: the text is shared already.
-    void MirrorTo(Id /*target*/) {}
 
     // 0-based index of the first occurrence of `term` at or after `from`; -1 if none.
-    qsizetype IndexOf(const QString &term, qsizetype from, Qt::CaseSensitivity cs) const;
+    qsizetype indexOf(const QString &term, qsizetype from, Qt::CaseSensitivity cs) const;
 
     // Line queries on a pane's caret, 0-based.
-    qsizetype LineFromChar(qsizetype index) const;
-    qsizetype LineIndex(qsizetype line) const;
+    qsizetype lineFromChar(qsizetype index) const;
+    qsizetype lineIndex(qsizetype line) const;
 
 signals:
     // The text changed; the pane that took the change is given.
@@ -63,10 +61,10 @@ private:
         qsizetype anchor = 0;
         qsizetype position = 0;
     };
-    Selection SelectionOf(Id id) const;
-    void SetSelection(Id id, Selection s);
-    void MoveDocumentTo(Id id);
-    void OnContentsChange(int from, int removed, int added);
+    Selection selectionOf(Id id) const;
+    void setSelection(Id id, Selection s);
+    void moveDocumentTo(Id id);
+    void onContentsChange(int from, int removed, int added);
     void txteditor_Change();
     void txteditor2_Change();
 

@@ -2,30 +2,24 @@
 
 #include <QAction>
 
-#include "app/Tagquill.h"
 #include "editor/Panes.h"
+#include "editor/UndoSlots.h"
 
 void UndoRedo::cmdundo_Click()
 {
-    TagquillState &s = w_.state();
-    Panes &panes = w_.panes();
     // Undo tests txteditor2's own visibility for its second case.
     for (Panes::Id pane : {Panes::Unwrapped, Panes::Wrapping}) {
-        if (!panes.Visible(pane))
+        if (!panes_.Visible(pane))
             continue;
-        s.lbltemp = panes.Text(pane);
-        panes.SetText(pane, s.lbldata, s.lbltemp);
-        panes.MirrorTo(Panes::Other(pane));
-        s.lbldata = s.lbltemp;
+        const QString current = panes_.Text(pane);
+        panes_.SetText(pane, undoSlots_.exchange(current), current);
         break;
     }
-    QAction *undo = w_.action(QStringLiteral("cmdundo"));
-    QAction *redo = w_.action(QStringLiteral("cmdredo"));
-    if (!redo->isEnabled()) {
-        redo->setEnabled(true);
-        undo->setEnabled(false);
+    if (!cmdredo_->isEnabled()) {
+        cmdredo_->setEnabled(true);
+        cmdundo_->setEnabled(false);
     } else {
-        redo->setEnabled(false);
-        undo->setEnabled(true);
+        cmdredo_->setEnabled(false);
+        cmdundo_->setEnabled(true);
     }
 }

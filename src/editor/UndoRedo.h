@@ -1,16 +1,24 @@
 #pragma once
 
-class Tagquill;
+class Panes;
+class QAction;
+class UndoSlots;
 
 // The one-step undo: the document and the snapshot change places; Redo is
 // the same exchange, and the two items alternate.
 class UndoRedo {
 public:
-    explicit UndoRedo(Tagquill &window) : w_(window) {}
+    UndoRedo(Panes &panes, UndoSlots &undoSlots, QAction *cmdundo, QAction *cmdredo)
+        : panes_(panes), undoSlots_(undoSlots), cmdundo_(cmdundo), cmdredo_(cmdredo)
+    {
+    }
 
     void cmdundo_Click();
     void cmdredo_Click() { cmdundo_Click(); }
 
 private:
-    Tagquill &w_;
+    Panes &panes_;
+    UndoSlots &undoSlots_;
+    QAction *cmdundo_;
+    QAction *cmdredo_;
 };

@@ -1,13 +1,25 @@
 #pragma once
 
-class Tagquill;
+class Panes;
+class Prompter;
+class QAction;
 
 // Word wrap: showing the wrapping pane instead of the unwrapped one.
 class WordWrap {
 public:
-    explicit WordWrap(Tagquill &window) : w_(window) {}
+    WordWrap(Panes &panes, Prompter &prompter, QAction *cmdwordwrap)
+        : panes_(panes), prompter_(prompter), cmdwordwrap_(cmdwordwrap)
+    {
+    }
+
     void cmdwordwrap_Click();
 
+    // txteditor2 is the visible pane.
+    bool WordWrapOn() const { return wordWrapOn_; }
+
 private:
-    Tagquill &w_;
+    Panes &panes_;
+    Prompter &prompter_;
+    QAction *cmdwordwrap_;
+    bool wordWrapOn_ = false;
 };

@@ -16,7 +16,5 @@ struct SampleCategory {
 };
 
 // All 24 rows, in fill order (the on-demand Documentation row last).
-std::span<const SampleCategory> SampleCategories();
+std::span<const SampleCategory> sampleCategories();
 
-// The row whose category menu or file-list menu has this name, or nullptr.
-const SampleCategory *FindCategoryByMenu(const QString &menuName);

@@ -1,30 +1,40 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <functional>
 
-class QListWidget;
+#include "library/LibraryState.h"
+
+class Host;
 class MenuItemArray;
-class Tagquill;
+class Panes;
+class QListWidget;
 struct SampleCategory;
 
 // The sample library beside the executable: listing its folders into the
-// file-list menus.
-class SampleLibrary {
+// file-list menus, inserting samples, opening the reference texts.
+class SampleLibrary : public QObject {
+    Q_OBJECT
 public:
-    explicit SampleLibrary(Tagquill &window) : w_(window) {}
+    // `filesOf` gives the file-list menu of a category.
+    SampleLibrary(Panes &panes, Host &host, QListWidget *List1,
+                  std::function<MenuItemArray *(const SampleCategory &)> filesOf, QObject *parent = nullptr);
 
     // Appends the names of the files of a library folder to the list. A folder
-    // that does not exist is a damaged installation: the program ends.
-    void AddFiles(QString FolderName, QListWidget *insList);
+    // that does not exist is a damaged installation: false, after the message.
+    bool AddFiles(const QString &FolderName, QListWidget *insList);
 
-    // Rebuilds one file-list menu from one library folder through List1.
-    void FillFileMenu(MenuItemArray *files, const QString &folder);
+    // Rebuilds one file-list menu from one library folder through List1; false
+    // when the folder is missing.
+    bool FillFileMenu(MenuItemArray *files, const QString &folder);
 
-    // The 23 sample menus, in fill order, at start-up.
-    void StartupFill();
+    // The 23 sample menus, in fill order, at start-up; false when a folder is
+    // missing and the program must end.
+    bool startupFill();
 
     // The full path of a library folder or file given relative, backslash-separated.
-    QString LibraryPath(const QString &relative) const;
+    QString libraryPath(const QString &relative) const;
 
     // Opening a category's submenu records its folder.
     void CategoryMenu_Click(const SampleCategory &category);
@@ -36,10 +46,17 @@ public:
     void mnuManuals_Click();
     void mnuFilesInDocumentation_Click(qsizetype Index);
 
-    // After start-up a missing folder no longer ends the program.
-    void SetStarted() { started_ = true; }
+    const LibraryState &state() const { return state_; }
+
+signals:
+    // The first folder listing completed: the splash has stood long enough.
+    void firstFolderListed();
 
 private:
-    Tagquill &w_;
-    bool started_ = false;
+    Panes &panes_;
+    Host &host_;
+    QListWidget *List1_;
+    std::function<MenuItemArray *(const SampleCategory &)> filesOf_;
+    LibraryState state_;
+    bool listedOnce_ = false;
 };

@@ -5,66 +5,62 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/Host.h"
-#include "app/Tagquill.h"
 #include "editor/Panes.h"
+#include "editor/UndoSlots.h"
+#include "host/Host.h"
 
-namespace {
-void StringNotFound(Tagquill &w)
+void Search::stringNotFound()
 {
-    w.host().MessageBox(QStringLiteral("String Not Found"), MsgStyle::Critical, QStringLiteral("Search Result"));
+    host_.MessageBox(QStringLiteral("String Not Found"), MsgStyle::Critical, QStringLiteral("Search Result"));
 }
-}  // namespace
 
-bool Search::SearchFrom(const QString &term, Qt::CaseSensitivity cs)
+bool Search::searchFrom(const QString &term, Qt::CaseSensitivity cs)
 {
-    TagquillState &s = w_.state();
-    Panes &panes = w_.panes();
-    const Panes::Id pane = panes.ActedOn();
+    SearchState &s = state_;
+    const Panes::Id pane = panes_.actedOn();
     // SearchPos is 1-based; the search starts one character after the last
     // hit's start, so overlapping hits are all found.
-    const qsizetype index = panes.IndexOf(term, s.SearchPos, cs);
+    const qsizetype index = panes_.indexOf(term, s.SearchPos, cs);
     s.SearchPos = index < 0 ? 0 : index + 1;
     if (s.SearchPos == 0)
         return false;
-    panes.SetSelStart(pane, s.SearchPos - 1);
-    panes.SetSelLength(pane, term.size());
+    panes_.SetSelStart(pane, s.SearchPos - 1);
+    panes_.SetSelLength(pane, term.size());
     return true;
 }
 
 void Search::find_Click()
 {
-    auto &c = w_.controls();
-    const QString term = c.txtfindwhat->text();
+    const QString term = strip_.txtfindwhat->text();
     if (term.isEmpty()) {
-        w_.host().MessageBox(QStringLiteral("Please enter your search term into the Find What box."),
+        host_.MessageBox(QStringLiteral("Please enter your search term into the Find What box."),
                              MsgStyle::OkOnly, QString());
         return;
     }
-    w_.state().lblsearch = term;
-    const Qt::CaseSensitivity cs = c.chkcase->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    const bool hit = SearchFrom(term, cs);
+    state_.lblsearch = term;
+    const Qt::CaseSensitivity cs = strip_.chkcase->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const bool hit = searchFrom(term, cs);
     if (!hit)
-        StringNotFound(w_);
-    c.cmdreplace->setEnabled(hit);
-    c.cmdreplaceall->setEnabled(hit);
-    w_.panes().widget(w_.panes().ActedOn())->setFocus();
+        stringNotFound();
+    strip_.cmdreplace->setEnabled(hit);
+    strip_.cmdreplaceall->setEnabled(hit);
+    panes_.widget(panes_.actedOn())->setFocus();
 }
 
 void Search::cmdfindnext_Click()
 {
-    TagquillState &s = w_.state();
+    SearchState &s = state_;
     s.SearchTerm = s.lblsearch;
     if (s.SearchTerm.isEmpty()) {
         cmdfind_Click();
         return;
     }
     // Find Next compares without case, whatever the box says.
-    if (!SearchFrom(s.SearchTerm, Qt::CaseInsensitive))
-        StringNotFound(w_);
+    if (!searchFrom(s.SearchTerm, Qt::CaseInsensitive))
+        stringNotFound();
 }
 
-QString Search::Replaced(const QString &text, const QString &find, const QString &with, bool all)
+QString Search::replaced(const QString &text, const QString &find, const QString &with, bool all)
 {
     if (find.isEmpty())
         return text;
@@ -87,14 +83,11 @@ QString Search::Replaced(const QString &text, const QString &find, const QString
     return result;
 }
 
-void Search::ReplaceIn(bool all)
+void Search::replaceIn(bool all)
 {
-    Panes &panes = w_.panes();
-    const Panes::Id pane = panes.ActedOn();
-    const QString text = panes.Text(pane);
-    w_.state().lbldata = text;
-    auto &c = w_.controls();
-    const QString result = Replaced(text, c.txtfindwhat->text(), c.txtreplacewith->text(), all);
-    panes.SetText(pane, result, text);
-    panes.MirrorTo(Panes::Other(pane));
+    const Panes::Id pane = panes_.actedOn();
+    const QString text = panes_.Text(pane);
+    undoSlots_.snapshot(text);
+    const QString result = replaced(text, strip_.txtfindwhat->text(), strip_.txtreplacewith->text(), all);
+    panes_.SetText(pane, result, text);
 }

@@ -8,7 +8,7 @@
 
 #include "about/AboutTagquill.h"
 #include "app/Definitions.h"
-#include "app/Twips.h"
+#include "widgets/Twips.h"
 #include "support/TestWindow.h"
 
 class TestAbout : public QObject {
@@ -23,8 +23,8 @@ private slots:
 
 void TestAbout::descriptionByteForByte()
 {
-    AboutTagquill about;
-    const QString text = about.AboutDetailsCaption();
+    AboutTagquill about(AboutWindowDef::window(), AboutWindowDef::controls());
+    const QString text = about.aboutDetailsCaption();
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 10);  // nine lines, each ended by CR LF
     QCOMPARE(lines[0], QStringLiteral("Tagquill is a simple text editor that includes sample code for most of the tags "
@@ -45,14 +45,14 @@ void TestAbout::descriptionByteForByte()
 void TestAbout::fixedGreyWithTheProgramsTitleAndIcon()
 {
     TestWindow t;
-    AboutTagquill &about = *t.w().LoadAbout();
+    AboutTagquill &about = *t.w().loadAbout();
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     // The definition's empty title shows as the program's name, as an untitled box does.
-    QCOMPARE(QString::fromUtf8(AboutWindowDef::Window().title), QString());
+    QCOMPARE(QString::fromUtf8(AboutWindowDef::window().title), QString());
     QCOMPARE(about.windowTitle(), QStringLiteral("Tagquill"));
     QVERIFY(about.windowIcon().availableSizes().contains(QSize(32, 32)));
-    QCOMPARE(about.size(), QSize(Twips::ToPx(8430), Twips::ToPx(3795)));
+    QCOMPARE(about.size(), QSize(Twips::toPx(8430), Twips::toPx(3795)));
     QCOMPARE(about.minimumSize(), about.maximumSize());
     QCOMPARE(about.palette().color(QPalette::Window), QColor(192, 192, 192));
     QVERIFY(!(about.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -96,7 +96,7 @@ void TestAbout::aboutIsModalAndUnloadsOnClose()
             AboutTagquill *about = t.w().about();
             wasModal = about->isModal() && QApplication::activeModalWidget() == about;
             closeShown = about->CloseButton()->isVisible();
-            text = about->AboutDetailsCaption();
+            text = about->aboutDetailsCaption();
             if (useCloseBox)
                 about->close();
             else
@@ -105,7 +105,7 @@ void TestAbout::aboutIsModalAndUnloadsOnClose()
         t.w().action("cmdabouttagquill")->trigger();  // returns when closed
         QVERIFY(wasModal);
         QVERIFY(closeShown);
-        QCOMPARE(text, AboutTagquill::Description());
+        QCOMPARE(text, AboutTagquill::description());
         QTRY_VERIFY(!t.w().about());  // unloaded
     }
 }

@@ -20,9 +20,9 @@
 #include <QTimer>
 
 #include "about/AboutTagquill.h"
-#include "app/MenuItemArray.h"
-#include "app/QtHost.h"
-#include "app/Twips.h"
+#include "widgets/MenuItemArray.h"
+#include "host/QtHost.h"
+#include "widgets/Twips.h"
 #include "editor/Panes.h"
 #include "support/TestWindow.h"
 
@@ -133,18 +133,18 @@ void TestApp::startupLayout()
 {
     TestWindow t;
     auto &c = t.w().controls();
-    QCOMPARE(t.w().WindowWidthTwips(), 12000);
-    QCOMPARE(t.w().WindowHeightTwips(), 9000);
+    QCOMPARE(t.w().windowWidthTwips(), 12000);
+    QCOMPARE(t.w().windowHeightTwips(), 9000);
     for (QPlainTextEdit *pane : {c.txteditor, c.txteditor2})
-        QCOMPARE(pane->geometry(), QRect(0, 0, Twips::ToPx(11900), Twips::ToPx(7500)));
-    QCOMPARE(c.Frame1->geometry(), QRect(Twips::ToPx(25), Twips::ToPx(7500), Twips::ToPx(11800), Twips::ToPx(615)));
+        QCOMPARE(pane->geometry(), QRect(0, 0, Twips::toPx(11900), Twips::toPx(7500)));
+    QCOMPARE(c.Frame1->geometry(), QRect(Twips::toPx(25), Twips::toPx(7500), Twips::toPx(11800), Twips::toPx(615)));
     QVERIFY(c.Frame1->isVisible());
     QVERIFY(c.txteditor->isVisible());
     QVERIFY(!c.txteditor2->isVisible());
     QVERIFY(!c.List1->isVisible());
     QCOMPARE(t.w().windowTitle(), QStringLiteral("Tagquill 1.1"));
     // Controls of the panel keep their designed places.
-    QCOMPARE(c.find->geometry(), QRect(Twips::ToPx(5400), Twips::ToPx(240), Twips::ToPx(615), Twips::ToPx(255)));
+    QCOMPARE(c.find->geometry(), QRect(Twips::toPx(5400), Twips::toPx(240), Twips::toPx(615), Twips::toPx(255)));
     QCOMPARE(c.lblRow->text(), QStringLiteral("0"));
     QCOMPARE(c.lblCol->text(), QStringLiteral("0"));
     QVERIFY(!c.cmdreplace->isEnabled());
@@ -158,13 +158,13 @@ void TestApp::layoutFromGrantedSize()
     t.w().setMaximumSize(600, 450);
     QVERIFY(t.Start());
     auto &c = t.w().controls();
-    const int W = t.w().WindowWidthTwips(), H = t.w().WindowHeightTwips();
+    const int W = t.w().windowWidthTwips(), H = t.w().windowHeightTwips();
     QVERIFY(W < 12000 && W >= 600 * 15);
     QVERIFY(H < 9000 && H >= 450 * 15);
-    QCOMPARE(c.txteditor->size(), QSize(Twips::ToPx(W - 100), Twips::ToPx(H - 1500)));
+    QCOMPARE(c.txteditor->size(), QSize(Twips::toPx(W - 100), Twips::toPx(H - 1500)));
     QCOMPARE(c.txteditor2->size(), c.txteditor->size());
-    QCOMPARE(c.Frame1->width(), Twips::ToPx(W - 200));
-    QCOMPARE(c.Frame1->y(), Twips::ToPx(7500));
+    QCOMPARE(c.Frame1->width(), Twips::toPx(W - 200));
+    QCOMPARE(c.Frame1->y(), Twips::toPx(7500));
 }
 
 void TestApp::resizeMovesNothing()
@@ -190,8 +190,8 @@ void TestApp::startupEmptiesClipboard()
 void TestApp::startupState()
 {
     TestWindow t({"Functions/Array Functions/ArrayLen.cfm"});
-    QCOMPARE(t.w().state().DocumentSaved, quint8(1));
-    QCOMPARE(t.w().state().WordWrapOn, false);
+    QCOMPARE(t.w().documents().state().DocumentSaved, quint8(1));
+    QCOMPARE(t.w().wordWrap().WordWrapOn(), false);
     QVERIFY(t.host.boxes.isEmpty());
     // The splash ended at the first listing and keeps its Close button for later.
     QVERIFY(t.w().about());
@@ -208,12 +208,12 @@ void TestApp::exitPaths_data()
     QTest::addColumn<bool>("ends");
 
     QTest::newRow("unchanged: ends at once") << 1 << QList<int>{} << 0 << 0 << true;
-    QTest::newRow("No ends without saving") << 0 << QList<int>{MsgAnswer::No} << 1 << 0 << true;
-    QTest::newRow("Cancel stays") << 0 << QList<int>{MsgAnswer::Cancel} << 1 << 0 << false;
+    QTest::newRow("No ends without saving") << 0 << QList<int>{int(MsgAnswer::No)} << 1 << 0 << true;
+    QTest::newRow("Cancel stays") << 0 << QList<int>{int(MsgAnswer::Cancel)} << 1 << 0 << false;
     QTest::newRow("Yes, dialog cancelled, asks again, Cancel")
-        << 0 << QList<int>{MsgAnswer::Yes, MsgAnswer::Cancel} << 2 << 1 << false;
+        << 0 << QList<int>{int(MsgAnswer::Yes), int(MsgAnswer::Cancel)} << 2 << 1 << false;
     QTest::newRow("Yes, dialog cancelled, asks again, No")
-        << 0 << QList<int>{MsgAnswer::Yes, MsgAnswer::No} << 2 << 1 << true;
+        << 0 << QList<int>{int(MsgAnswer::Yes), int(MsgAnswer::No)} << 2 << 1 << true;
 }
 
 void TestApp::exitPaths()
@@ -225,11 +225,13 @@ void TestApp::exitPaths()
     QFETCH(bool, ends);
 
     TestWindow t;
-    t.w().panes().SetText(Panes::Unwrapped, QStringLiteral("some work"));
+    if (saved)  // loaded as it is on disk
+        t.w().documents().loadText(QStringLiteral("some work"));
+    else  // changed by a command
+        t.w().panes().SetText(Panes::Unwrapped, QStringLiteral("some work"));
     t.w().setWindowTitle(QStringLiteral("notes.cfm - Tagquill"));
-    t.w().state().DocumentSaved = quint8(saved);
     for (int a : answers)
-        t.host.answers.enqueue(a);
+        t.host.answers.enqueue(MsgAnswer(a));
 
     // Through the real menu item.
     t.w().action("cmdexit")->trigger();
@@ -241,12 +243,12 @@ void TestApp::exitPaths()
         QCOMPARE(box.title, QStringLiteral("File Save Notice"));
     }
     QCOMPARE(t.host.dialogs.size(), expectedSaveDialogs);
-    QCOMPARE(t.host.Ended(), ends);
+    QCOMPARE(t.host.ended(), ends);
     QCOMPARE(t.w().isVisible(), !ends);
     if (!ends) {
         QCOMPARE(t.w().panes().Text(Panes::Unwrapped), QStringLiteral("some work"));
         QCOMPARE(t.w().windowTitle(), QStringLiteral("notes.cfm - Tagquill"));
-        QCOMPARE(t.w().state().DocumentSaved, quint8(0));
+        QCOMPARE(t.w().documents().state().DocumentSaved, quint8(0));
     }
 }
 
@@ -266,20 +268,22 @@ void TestApp::closeRequest()
     QFETCH(int, answer);
     QFETCH(bool, ends);
     TestWindow t;
-    t.w().panes().SetText(Panes::Unwrapped, QStringLiteral("draft"));
-    t.w().state().DocumentSaved = quint8(saved);
+    if (saved)
+        t.w().documents().loadText(QStringLiteral("draft"));
+    else
+        t.w().panes().SetText(Panes::Unwrapped, QStringLiteral("draft"));
     if (answer)
-        t.host.answers.enqueue(answer);
+        t.host.answers.enqueue(MsgAnswer(answer));
 
     const bool closed = t.w().close();  // the window manager's close request
 
     QCOMPARE(closed, ends);
-    QCOMPARE(t.host.Ended(), ends);
+    QCOMPARE(t.host.ended(), ends);
     QCOMPARE(t.host.boxes.size(), saved ? 0 : 1);
     if (!ends) {
         QVERIFY(t.w().isVisible());
         QCOMPARE(t.w().panes().Text(Panes::Unwrapped), QStringLiteral("draft"));
-        QCOMPARE(t.w().state().DocumentSaved, quint8(0));
+        QCOMPARE(t.w().documents().state().DocumentSaved, quint8(0));
     }
     QCOMPARE(t.host.endCount, ends ? 1 : 0);
 }
@@ -371,7 +375,7 @@ void TestApp::findBoxesKeepTheirEditing()
     TestWindow t;
     t.w().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&t.w()));
-    t.w().LoadText(QStringLiteral("the document"));
+    t.w().documents().loadText(QStringLiteral("the document"));
     auto *line = qobject_cast<QLineEdit *>(t.w().controls().byName.value(box));
     line->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), line);
@@ -423,8 +427,8 @@ void TestApp::findBoxesKeepTheirEditing()
 
     // The document, which nobody was looking at, is as it was.
     QCOMPARE(t.w().panes().Text(Panes::Unwrapped), QStringLiteral("the document"));
-    QCOMPARE(t.w().state().DocumentSaved, quint8(1));
-    QCOMPARE(t.w().state().lbldata, QString());
+    QCOMPARE(t.w().documents().state().DocumentSaved, quint8(1));
+    QCOMPARE(t.w().undoSlots().lbldata(), QString());
 
     // Back in the document, the same commands act on it again.
     t.w().panes().widget(Panes::Unwrapped)->setFocus();
@@ -479,8 +483,8 @@ void TestApp::questionBoxesHaveNoEscapeAnswer()
         if (upAfterClose)
             box->button(QMessageBox::Yes)->click();
     });
-    const int answer = host.MessageBox(QStringLiteral("File not Saved, Save changes"), style,
-                                       QStringLiteral("File Save Error"));
+    const int answer = toNumber(host.MessageBox(QStringLiteral("File not Saved, Save changes"), MsgStyle(style),
+                                                QStringLiteral("File Save Error")));
     if (escapeAnswer == 0) {
         QVERIFY(upAfterEscape);
         QVERIFY(upAfterClose);
@@ -521,7 +525,7 @@ void TestApp::openTakesTypedNamesAsTyped()
     request.filter = QStringLiteral("ColdFusion files|*.CFM|All files|*.*");
     request.defaultExtension = QStringLiteral("cfm");
     request.mustExist = true;
-    QCOMPARE(host.ShowOpen(request), dir.filePath(opened));
+    QCOMPARE(host.showOpen(request), dir.filePath(opened));
 }
 
 void TestApp::missingFolderEndsBeforeShow()

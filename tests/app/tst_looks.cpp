@@ -15,10 +15,11 @@
 #include <QTimer>
 
 #include "about/AboutTagquill.h"
-#include "app/Fonts.h"
-#include "app/OuterSize.h"
-#include "app/QtHost.h"
-#include "app/WindowBuilder.h"
+#include "app/Definitions.h"
+#include "widgets/Fonts.h"
+#include "widgets/OuterSize.h"
+#include "host/QtHost.h"
+#include "widgets/WindowBuilder.h"
 #include "support/FocusedEditor.h"
 
 namespace {
@@ -115,7 +116,7 @@ void TestLooks::facesFromDeclaredPackages()
     QFETCH(int, minWeight);
     if (QFontDatabase::families().contains(face))
         QSKIP("the named face itself is installed here");
-    const QFont font = ResolveFont(face, 9);
+    const QFont font = resolveFont(face, 9);
     const QFontInfo used(font);
     QCOMPARE(used.family(), family);
     QCOMPARE(used.fixedPitch(), fixedPitch);
@@ -130,13 +131,13 @@ void TestLooks::captionsFitTheirControls()
     FocusedEditor e;
     // The read-out at its widest: line and column of five digits.
     const QString line(99998, QLatin1Char('x'));
-    e.w().LoadText(QString(99998, QLatin1Char('\n')) + line);
-    e.panes().SetSelStart(Panes::Unwrapped, e.panes().Length());
+    e.w().documents().loadText(QString(99998, QLatin1Char('\n')) + line);
+    e.panes().SetSelStart(Panes::Unwrapped, e.panes().length());
     QTest::mouseMove(e.pane(Panes::Unwrapped)->viewport(), QPoint(10, 10));
     QCOMPARE(e.w().controls().lblRow->text(), QStringLiteral("Line: 99999"));
     QCOMPARE(e.w().controls().lblCol->text(), QStringLiteral("Col: 99999"));
 
-    AboutTagquill about;
+    AboutTagquill about(AboutWindowDef::window(), AboutWindowDef::controls());
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
 
@@ -181,7 +182,7 @@ void TestLooks::captionWithoutAccessKey_data()
 void TestLooks::captionWithoutAccessKey()
 {
     QFETCH(QString, caption);
-    QTEST(WithoutAccessKey(caption), "shown");
+    QTEST(withoutAccessKey(caption), "shown");
 }
 
 void TestLooks::messageBoxesShowTheirWholeTitle_data()
@@ -211,7 +212,7 @@ void TestLooks::messageBoxesShowTheirWholeTitle()
         shownTitle = box->windowTitle();
         box->buttons().constFirst()->click();
     });
-    host.MessageBox(prompt, style, title);
+    host.MessageBox(prompt, MsgStyle(style), title);
     QCOMPARE(shownTitle, title.isEmpty() ? QStringLiteral("Tagquill") : title);
     // A window manager's title bar: the title in a bold face, beside the
     // window's icon and three buttons about as wide as the bar is high.

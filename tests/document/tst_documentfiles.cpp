@@ -89,7 +89,7 @@ struct Docs : FocusedEditor {
         t.host.saveAnswers.enqueue(path);
         Trigger("cmdsaveas");
     }
-    QString Text() { return panes().Text(panes().ActedOn()); }
+    QString Text() { return panes().Text(panes().actedOn()); }
     QStringList Prompts()
     {
         QStringList out;
@@ -162,7 +162,7 @@ void TestDocumentFiles::roundTripAddsOneLineBreak()
     d.SaveAs(copy);
     QCOMPARE(d.Prompts(), QStringList());
     if (expected.isEmpty()) {
-        const TextFormat format = d.w().documents().Format();
+        const TextFormat format = d.w().documents().state().format;
         QByteArray lineBreak = format.lineBreak == LineBreak::Lf ? "\n" : format.lineBreak == LineBreak::Cr ? "\r" : "\r\n";
         if (format.encoding == TextEncoding::Utf16LE) {
             QByteArray wide;
@@ -207,16 +207,16 @@ void TestDocumentFiles::newPaths()
     QCOMPARE(d.panes().Text(Panes::Wrapping), QString());
     QCOMPARE(d.w().windowTitle(), QStringLiteral("Untitled - Tagquill"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
-    QCOMPARE(d.w().state().DocumentPath, QString());  // a Save must not write "Untitled" over a.cfm
-    QCOMPARE(d.w().state().DocumentSaved, quint8(1));
+    QCOMPARE(d.w().documents().state().DocumentPath, QString());  // a Save must not write "Untitled" over a.cfm
+    QCOMPARE(d.w().documents().state().DocumentSaved, quint8(1));
 
     QTest::keyClicks(d.visiblePane(), QStringLiteral("draft"));
     d.t.host.answers.enqueue(MsgAnswer::No);
     d.Trigger("cmdnew");
     QCOMPARE(d.Prompts(), QStringList{"File not Saved, Save changes|20|File Save Error"});
-    QCOMPARE(d.w().state().MsgResult, qint16(MsgAnswer::No));
+    QCOMPARE(d.w().prompter().MsgResult(), qint16(MsgAnswer::No));
     QCOMPARE(d.Text(), QString());
-    QCOMPARE(d.w().state().DocumentSaved, quint8(1));
+    QCOMPARE(d.w().documents().state().DocumentSaved, quint8(1));
 }
 
 void TestDocumentFiles::newForgetsTheLastFile()
@@ -225,7 +225,7 @@ void TestDocumentFiles::newForgetsTheLastFile()
     const QByteArray utf16("\xFF\xFE" "o\0l\0d\0\n\0", 10);
     const QString file = d.Write(QStringLiteral("wide.txt"), utf16);
     d.Open(file);
-    QCOMPARE(d.w().documents().Format().encoding, TextEncoding::Utf16LE);
+    QCOMPARE(d.w().documents().state().format.encoding, TextEncoding::Utf16LE);
     d.Trigger("cmdnew");
     QTest::keyClicks(d.visiblePane(), QStringLiteral("new"));
     QTest::keyClick(d.visiblePane(), Qt::Key_Return);
@@ -250,7 +250,7 @@ void TestDocumentFiles::newYesRunsSaveAndStops()
                                        "Save changes to " + file + "?|67|File Save Confirmation"}));
     QCOMPARE(d.Text(), QStringLiteral("new old\n"));  // still on screen
     QCOMPARE(Bytes(file), QByteArray("new old\r\n\r\n"));
-    QCOMPARE(d.w().state().DocumentSaved, quint8(1));
+    QCOMPARE(d.w().documents().state().DocumentSaved, quint8(1));
     d.Trigger("cmdnew");  // saved now: empties without a question
     QCOMPARE(d.t.host.boxes.size(), 2);
     QCOMPARE(d.Text(), QString());
@@ -265,10 +265,10 @@ void TestDocumentFiles::openPromptsAndDialog()
     d.t.host.openAnswers.enqueue(file);  // would replace the text, were the dialog shown
     d.Trigger("cmdopen");  // Cancel ends Open at once
     QCOMPARE(d.Prompts(), QStringList{"Save changes to current file?|67|File Save Confirmation"});
-    QCOMPARE(d.w().state().MsgResult, qint16(0));  // that answer is not stored
+    QCOMPARE(d.w().prompter().MsgResult(), qint16(0));  // that answer is not stored
     QCOMPARE(d.t.host.dialogs.size(), 0);
     QCOMPARE(d.Text(), QStringLiteral("unsaved"));
-    QCOMPARE(d.w().state().DocumentSaved, quint8(0));
+    QCOMPARE(d.w().documents().state().DocumentSaved, quint8(0));
     d.t.host.openAnswers.clear();
 
     d.t.host.answers.enqueue(MsgAnswer::No);
@@ -285,9 +285,9 @@ void TestDocumentFiles::openPromptsAndDialog()
     d.t.host.answers.enqueue(MsgAnswer::No);
     d.Open(file);
     QCOMPARE(d.Text(), QStringLiteral("page"));
-    QCOMPARE(d.w().state().DocumentSaved, quint8(0));  // No: the new document still counts as changed
+    QCOMPARE(d.w().documents().state().DocumentSaved, quint8(0));  // No: the new document still counts as changed
     QCOMPARE(d.w().windowTitle(), QStringLiteral("page.cfm - Tagquill"));
-    QCOMPARE(d.w().state().DocumentPath, file);
+    QCOMPARE(d.w().documents().state().DocumentPath, file);
     QCOMPARE(d.panes().SelStart(Panes::Unwrapped), 0);
 }
 
@@ -304,25 +304,26 @@ void TestDocumentFiles::openYesRunsSaveAs()
     QCOMPARE(d.t.host.dialogs[0].filter, QStringLiteral("ColdFusion files|*.cfm|All files|*.*"));
     QVERIFY(d.t.host.dialogs[0].confirmOverwrite);
     QCOMPARE(d.Text(), QStringLiteral("next"));
-    QCOMPARE(d.w().state().DocumentSaved, quint8(1));
+    QCOMPARE(d.w().documents().state().DocumentSaved, quint8(1));
 }
 
 void TestDocumentFiles::cfmStampAndTitle()
 {
     Docs d;
     const QString stamped = d.Write(QStringLiteral("report.htm"), ".CFm header\r\nbody");
-    d.t.host.now = QDateTime(QDate(2009, 5, 4), QTime(15, 7, 45));
+    d.t.host.clock = QDateTime(QDate(2009, 5, 4), QTime(15, 7, 45));
     d.Open(stamped);
     QCOMPARE(d.Text(), QStringLiteral(".CFm header\nbody\n\n") +
-                           EditCommands::TimeDateStamp(d.t.host.now, QLocale::system()));
+                           EditCommands::timeDateStamp(d.t.host.clock, QLocale::system()));
     QCOMPARE(d.panes().Text(Panes::Wrapping), d.Text());
-    QCOMPARE(d.w().state().DocumentSaved, quint8(0));
+    QCOMPARE(d.w().documents().state().DocumentSaved, quint8(0));
     QCOMPARE(d.w().windowTitle(), QStringLiteral("report.htm - Tagquill"));
 
-    d.w().state().DocumentSaved = 1;
+    d.t.host.answers.enqueue(MsgAnswer::No);
+    d.Trigger("cmdnew");  // No: the stamped text is given up, nothing unsaved remains
     d.Open(d.Write(QStringLiteral("plain.cfm"), "cfm. not a stamp\r\n"));
     QCOMPARE(d.Text(), QStringLiteral("cfm. not a stamp\n"));  // shown as stored, empty last line
-    QCOMPARE(d.w().state().DocumentSaved, quint8(1));
+    QCOMPARE(d.w().documents().state().DocumentSaved, quint8(1));
 }
 
 void TestDocumentFiles::openFailures_data()
@@ -359,7 +360,7 @@ void TestDocumentFiles::openFailures()
     const QString first = QStringLiteral("Save changes to current file?|67|File Save Confirmation");
     if (kind == QLatin1String("large")) {
         QCOMPARE(d.Prompts(), (QStringList{first, "Out Of Memory, File Too Large.\rThe editor opens files of up to 256 MiB.|64|"}));
-        QCOMPARE(d.w().state().DocumentPath, current);
+        QCOMPARE(d.w().documents().state().DocumentPath, current);
         QCOMPARE(d.t.host.dialogs.size(), 2);  // this Open's and the first one's
     } else {
         const QString reason = kind == QLatin1String("missing")  ? QStringLiteral("No such file or directory")
@@ -367,12 +368,12 @@ void TestDocumentFiles::openFailures()
                                                                  : QStringLiteral("It is not a regular file.");
         QCOMPARE(d.Prompts(), (QStringList{first, "Error occcured while opening file " + path + "\r" + reason + "|16|File Open Error",
                                            "File not Saved, Save changes|20|File Save Error"}));
-        QCOMPARE(d.w().state().DocumentPath, QString());
-        QCOMPARE(d.w().state().MsgResult, qint16(MsgAnswer::No));
+        QCOMPARE(d.w().documents().state().DocumentPath, QString());
+        QCOMPARE(d.w().prompter().MsgResult(), qint16(MsgAnswer::No));
         QCOMPARE(d.t.host.dialogs.size(), 3);  // opened again, without asking again
     }
     // Nothing replaced the edited text: it still counts as changed, so Exit asks.
-    QCOMPARE(d.w().state().DocumentSaved, quint8(0));
+    QCOMPARE(d.w().documents().state().DocumentSaved, quint8(0));
     d.t.host.answers.enqueue(MsgAnswer::Cancel);
     d.Trigger("cmdexit");
     QCOMPARE(d.Prompts().last(), QStringLiteral("Save this file before you exit?|67|File Save Notice"));
@@ -389,8 +390,8 @@ void TestDocumentFiles::failedOpenRetriedOpensAsSaved()
     d.Trigger("cmdopen");
     QCOMPARE(d.Text(), QStringLiteral("good"));
     // The user gave the old text up; the file that replaced it has no changes.
-    QCOMPARE(d.w().state().DocumentSaved, quint8(1));
-    QCOMPARE(d.w().state().DocumentPath, good);
+    QCOMPARE(d.w().documents().state().DocumentSaved, quint8(1));
+    QCOMPARE(d.w().documents().state().DocumentPath, good);
 }
 
 void TestDocumentFiles::saveConfirmationAndCycle()
@@ -399,11 +400,11 @@ void TestDocumentFiles::saveConfirmationAndCycle()
     const QString file = d.Write(QStringLiteral("cycle.cfm"), "x\r\n");
     d.Open(file);
     QTest::keyClicks(d.visiblePane(), QStringLiteral("y"));
-    for (int answer : {MsgAnswer::No, MsgAnswer::Cancel}) {
+    for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Cancel}) {
         d.t.host.answers.enqueue(answer);
         d.Trigger("cmdsave");
         QCOMPARE(Bytes(file), QByteArray("x\r\n"));
-        QCOMPARE(d.w().state().DocumentSaved, quint8(0));
+        QCOMPARE(d.w().documents().state().DocumentSaved, quint8(0));
     }
     QCOMPARE(d.Prompts().last(), "Save changes to " + file + "?|67|File Save Confirmation");
     // Each open and save cycle adds one line break.
@@ -411,7 +412,7 @@ void TestDocumentFiles::saveConfirmationAndCycle()
         d.t.host.answers.enqueue(MsgAnswer::Yes);
         d.Trigger("cmdsave");
         QCOMPARE(Bytes(file), QByteArray(expected));
-        QCOMPARE(d.w().state().DocumentSaved, quint8(1));
+        QCOMPARE(d.w().documents().state().DocumentSaved, quint8(1));
         d.Open(file);
     }
     QCOMPARE(d.w().windowTitle(), QStringLiteral("cycle.cfm - Tagquill"));
@@ -429,7 +430,7 @@ void TestDocumentFiles::saveWithoutPathGoesToSaveAs()
     QCOMPARE(d.Prompts(), QStringList());  // no confirmation: straight to Save As
     QCOMPARE(Bytes(d.Path(QStringLiteral("first.cfm"))), QByteArray("content\r\n"));
     QCOMPARE(d.w().windowTitle(), QStringLiteral("Untitled - Tagquill"));  // Save As leaves the title
-    QCOMPARE(d.w().state().DocumentPath, d.Path(QStringLiteral("first.cfm")));
+    QCOMPARE(d.w().documents().state().DocumentPath, d.Path(QStringLiteral("first.cfm")));
 }
 
 void TestDocumentFiles::saveFailureKeepsFlagAndFile()
@@ -447,7 +448,7 @@ void TestDocumentFiles::saveFailureKeepsFlagAndFile()
     d.Trigger("cmdsave");
     QCOMPARE(d.Prompts().mid(1), (QStringList{file + " was changed by another program since it was opened. Save anyway?|68|File Save Confirmation",
                                               "Unkown error while saving file " + file + "\rIs a directory|16|File Save Error"}));
-    QCOMPARE(d.w().state().DocumentSaved, quint8(0));  // not a success
+    QCOMPARE(d.w().documents().state().DocumentSaved, quint8(0));  // not a success
     QVERIFY(QFileInfo(file).isDir());
     // So Exit still asks.
     d.t.host.answers.enqueue(MsgAnswer::Cancel);
@@ -475,9 +476,9 @@ void TestDocumentFiles::saveAsFailures()
     const QString path = d.Path(target);
     d.SaveAs(path);
     QCOMPARE(d.Prompts(), QStringList{"Unkown error while saving file " + path + "\r" + reason + "|16|File Save Error"});
-    QCOMPARE(d.w().state().MsgResult, qint16(MsgAnswer::Ok));
-    QCOMPARE(d.w().state().DocumentPath, QString());
-    QCOMPARE(d.w().state().DocumentSaved, quint8(0));
+    QCOMPARE(d.w().prompter().MsgResult(), qint16(MsgAnswer::Ok));
+    QCOMPARE(d.w().documents().state().DocumentPath, QString());
+    QCOMPARE(d.w().documents().state().DocumentSaved, quint8(0));
     QCOMPARE(d.Text(), QStringLiteral("morewas"));
 }
 
@@ -487,8 +488,7 @@ void TestDocumentFiles::diskFullKeepsOldFile()
     const QByteArray old(3000, 'o');
     const QString file = d.Write(QStringLiteral("full.cfm"), old);
     d.Open(file);
-    d.w().LoadText(QString(20000, QLatin1Char('n')));
-    d.w().state().DocumentSaved = 0;
+    d.panes().SetText(Panes::Unwrapped, QString(20000, QLatin1Char('n')));
     // The disk fills up during the write: the file-size limit stands for it.
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit previous;
@@ -501,7 +501,7 @@ void TestDocumentFiles::diskFullKeepsOldFile()
     setrlimit(RLIMIT_FSIZE, &previous);
     QCOMPARE(d.Prompts().last(), "Unkown error while saving file " + file + "\rFile too large|16|File Save Error");
     QCOMPARE(Bytes(file), old);  // whole
-    QCOMPARE(d.w().state().DocumentSaved, quint8(0));
+    QCOMPARE(d.w().documents().state().DocumentSaved, quint8(0));
     QCOMPARE(QDir(d.files.path()).entryList(QDir::Files), QStringList{"full.cfm"});  // no leftovers
 }
 
@@ -539,8 +539,7 @@ void TestDocumentFiles::hardLinkedFileSurvivesFullDisk()
     const QString other = d.Path(QStringLiteral("other-link.cfm"));
     QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()), 0);
     d.Open(file);
-    d.w().LoadText(QString(20000, QLatin1Char('n')));
-    d.w().state().DocumentSaved = 0;
+    d.panes().SetText(Panes::Unwrapped, QString(20000, QLatin1Char('n')));
     {
         FileSizeLimit full(8000);
         d.t.host.answers.enqueue(MsgAnswer::Yes);
@@ -549,11 +548,11 @@ void TestDocumentFiles::hardLinkedFileSurvivesFullDisk()
     QCOMPARE(d.Prompts().last(), "Unkown error while saving file " + file + "\rFile too large|16|File Save Error");
     QCOMPARE(Bytes(file), old);  // both links: not one byte changed
     QCOMPARE(Bytes(other), old);
-    QCOMPARE(d.w().state().DocumentSaved, quint8(0));
+    QCOMPARE(d.w().documents().state().DocumentSaved, quint8(0));
 
     // With room, both links get the text, longer or shorter than before.
     for (const int size : {20000, 10}) {
-        d.w().LoadText(QString(size, QLatin1Char('s')));
+        d.w().documents().loadText(QString(size, QLatin1Char('s')));
         d.t.host.answers.enqueue(MsgAnswer::Yes);
         d.Trigger("cmdsave");
         QCOMPARE(Bytes(other), QByteArray(size, 's') + "\r\n");
@@ -591,7 +590,7 @@ void TestDocumentFiles::folderRefusingNewFiles()
             setrlimit(RLIMIT_FSIZE, &small);
         }
         QString error;
-        return WriteTextFile(file, text, &error) ? 0 : 1;
+        return writeTextFile(file, text, &error) ? 0 : 1;
     });
     ::chmod(QFile::encodeName(folder).constData(), 0755);
     QCOMPARE(result, written ? 0 : 1);
@@ -619,7 +618,7 @@ void TestDocumentFiles::ownerAndModeKept()
         QCOMPARE(::chown(QFile::encodeName(file).constData(), kNobody, kNobody), 0);
     QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(mode)), 0);
     QString error;
-    QVERIFY2(WriteTextFile(file, "mine\r\n", &error), qPrintable(error));
+    QVERIFY2(writeTextFile(file, "mine\r\n", &error), qPrintable(error));
     QCOMPARE(Bytes(file), QByteArray("mine\r\n"));
     struct stat st;
     QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
@@ -646,7 +645,7 @@ void TestDocumentFiles::noWriteBitRefusedEvenForRoot()
     struct stat st;
     QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0444));
-    QCOMPARE(d.w().state().DocumentSaved, quint8(0));
+    QCOMPARE(d.w().documents().state().DocumentSaved, quint8(0));
 }
 
 void TestDocumentFiles::changedOnDiskAsks_data()
@@ -682,17 +681,17 @@ void TestDocumentFiles::changedOnDiskAsks()
         QVERIFY(QFile::remove(file));
         theirs = "<unreadable>";
     }
-    d.t.host.answers << MsgAnswer::Yes << answer;
+    d.t.host.answers << MsgAnswer::Yes << MsgAnswer(answer);
     d.Trigger("cmdsave");
     QCOMPARE(d.Prompts().mid(1), QStringList{file + " was changed by another program since it was opened. Save anyway?|68|File Save Confirmation"});
-    if (answer == MsgAnswer::No) {
+    if (MsgAnswer(answer) == MsgAnswer::No) {
         QCOMPARE(Bytes(file), theirs);
         QCOMPARE(d.Text(), QStringLiteral("edit mine\n"));
-        QCOMPARE(d.w().state().DocumentSaved, quint8(0));
+        QCOMPARE(d.w().documents().state().DocumentSaved, quint8(0));
         return;
     }
     QCOMPARE(Bytes(file), QByteArray("edit mine\r\n\r\n"));
-    QCOMPARE(d.w().state().DocumentSaved, quint8(1));
+    QCOMPARE(d.w().documents().state().DocumentSaved, quint8(1));
     // Written here: the next Save has nothing to ask about.
     d.t.host.answers << MsgAnswer::Yes;
     d.Trigger("cmdsave");
@@ -753,23 +752,23 @@ void TestDocumentFiles::wrappedSavesTxteditor2()
     QTest::keyClicks(d.visiblePane(), QStringLiteral("wrapped text"));
     d.SaveAs(d.Path(QStringLiteral("w.cfm")));
     QCOMPARE(Bytes(d.Path(QStringLiteral("w.cfm"))), QByteArray("wrapped text\r\n"));
-    QCOMPARE(d.w().state().DocumentSaved, quint8(1));
+    QCOMPARE(d.w().documents().state().DocumentSaved, quint8(1));
 }
 
 void TestDocumentFiles::snapshotSurvivesNewAndOpen()
 {
     Docs d;
-    d.w().LoadText(QStringLiteral("first"));
+    d.w().documents().loadText(QStringLiteral("first"));
     QGuiApplication::clipboard()->setText(QStringLiteral("+"));
     d.Select(5, 0);
     d.Trigger("cmdpaste");  // snapshot "first"
     d.t.host.answers.enqueue(MsgAnswer::No);
     d.Trigger("cmdnew");
-    QCOMPARE(d.w().state().lbldata, QStringLiteral("first"));
+    QCOMPARE(d.w().undoSlots().lbldata(), QStringLiteral("first"));
     d.Open(d.Write(QStringLiteral("o.cfm"), "opened"));
     d.Trigger("cmdundo");
     QCOMPARE(d.Text(), QStringLiteral("first"));
-    QCOMPARE(d.w().state().lbldata, QStringLiteral("opened"));
+    QCOMPARE(d.w().undoSlots().lbldata(), QStringLiteral("opened"));
 }
 
 QTEST_MAIN(TestDocumentFiles)

@@ -115,34 +115,33 @@ void TestEditCommands::commands()
     QFETCH(QString, text);
     QFETCH(QString, clipboard);
     FocusedEditor e;
-    e.w().LoadText(text);
+    e.w().documents().loadText(text);
     e.SetWrapped(wrapped);
     QFETCH(int, selStart);
     QFETCH(int, selLength);
     e.Select(selStart, selLength);
     QGuiApplication::clipboard()->setText(clipboard);
-    e.w().state().lbldata = QStringLiteral("old snapshot");
-    e.w().state().DocumentSaved = 1;
+    e.w().undoSlots().snapshot(QStringLiteral("old snapshot"));
 
     Run(e, Via(via), item);
 
-    const Panes::Id pane = e.panes().ActedOn();
+    const Panes::Id pane = e.panes().actedOn();
     QFETCH(QString, expectText);
     QCOMPARE(e.panes().Text(pane), expectText);
-    QCOMPARE(e.panes().Text(Panes::Other(pane)), expectText);
+    QCOMPARE(e.panes().Text(Panes::other(pane)), expectText);
     QTEST(int(e.panes().SelStart(pane)), "expectStart");
     QTEST(int(e.panes().SelLength(pane)), "expectLength");
     QTEST(Clipboard(), "expectClipboard");
     QFETCH(bool, snapshot);
-    QCOMPARE(e.w().state().lbldata, snapshot ? text : QStringLiteral("old snapshot"));
+    QCOMPARE(e.w().undoSlots().lbldata(), snapshot ? text : QStringLiteral("old snapshot"));
     const bool changed = expectText != text;
     if (changed) {
         // The pane that did not take the edit was given the whole text.
-        QCOMPARE(e.panes().SelStart(Panes::Other(pane)), 0);
-        QCOMPARE(e.panes().SelLength(Panes::Other(pane)), 0);
+        QCOMPARE(e.panes().SelStart(Panes::other(pane)), 0);
+        QCOMPARE(e.panes().SelLength(Panes::other(pane)), 0);
     }
     // Only a change marks the document; Ctrl going down in a pane does not.
-    QCOMPARE(e.w().state().DocumentSaved, quint8(changed ? 0 : 1));
+    QCOMPARE(e.w().documents().state().DocumentSaved, quint8(changed ? 0 : 1));
 }
 
 void TestEditCommands::editMenuStates_data()
@@ -166,7 +165,7 @@ void TestEditCommands::editMenuStates()
     QFETCH(int, selLength);
     QFETCH(QString, clipboard);
     FocusedEditor e;
-    e.w().LoadText(QStringLiteral("some text"));
+    e.w().documents().loadText(QStringLiteral("some text"));
     e.SetWrapped(wrapped);
     e.Select(1, selLength);
     QGuiApplication::clipboard()->setText(clipboard);
@@ -178,7 +177,7 @@ void TestEditCommands::shortcutsJudgedWhenPressed()
     // The menu was last opened with nothing selected and an empty clipboard:
     // the keys still act on what is there when they are pressed.
     FocusedEditor e;
-    e.w().LoadText(QStringLiteral("abcdef"));
+    e.w().documents().loadText(QStringLiteral("abcdef"));
     e.Select(0, 0);
     QGuiApplication::clipboard()->setText(QString());
     QCOMPARE(EditMenuStates(e), QStringLiteral("0000"));
@@ -205,18 +204,18 @@ void TestEditCommands::timeDateStampFollowsLocale()
 {
     QFETCH(QString, locale);
     const QDateTime at(QDate(2009, 5, 4), QTime(15, 7, 45));
-    QTEST(EditCommands::TimeDateStamp(at, QLocale(locale)), "stamp");
+    QTEST(EditCommands::timeDateStamp(at, QLocale(locale)), "stamp");
 
     // The command puts the stamp of the host's clock over the selection.
     FocusedEditor e;
-    e.w().LoadText(QStringLiteral("abc"));
+    e.w().documents().loadText(QStringLiteral("abc"));
     e.Select(1, 1);
-    e.t.host.now = at;
+    e.t.host.clock = at;
     QTest::keyClick(e.visiblePane(), Qt::Key_F5);
     QCOMPARE(e.panes().Text(Panes::Unwrapped),
-             QLatin1Char('a') + EditCommands::TimeDateStamp(at, QLocale::system()) + QLatin1Char('c'));
-    QCOMPARE(e.w().state().DocumentSaved, quint8(0));
-    QCOMPARE(e.w().state().lbldata, QString());  // no snapshot
+             QLatin1Char('a') + EditCommands::timeDateStamp(at, QLocale::system()) + QLatin1Char('c'));
+    QCOMPARE(e.w().documents().state().DocumentSaved, quint8(0));
+    QCOMPARE(e.w().undoSlots().lbldata(), QString());  // no snapshot
 }
 
 void TestEditCommands::undoAlternatesWithRedo_data()
@@ -234,7 +233,7 @@ void TestEditCommands::undoAlternatesWithRedo()
     QFETCH(int, via);
     QFETCH(bool, wrapped);
     FocusedEditor e;
-    e.w().LoadText(QStringLiteral("before"));
+    e.w().documents().loadText(QStringLiteral("before"));
     e.SetWrapped(wrapped);
     e.Select(6, 0);
     QGuiApplication::clipboard()->setText(QStringLiteral(" after"));
@@ -243,9 +242,9 @@ void TestEditCommands::undoAlternatesWithRedo()
     QAction *redo = e.w().action(QStringLiteral("cmdredo"));
 
     Run(e, Via(via), QStringLiteral("cmdundo"));
-    const Panes::Id pane = e.panes().ActedOn();
+    const Panes::Id pane = e.panes().actedOn();
     QCOMPARE(e.panes().Text(pane), QStringLiteral("before"));
-    QCOMPARE(e.panes().Text(Panes::Other(pane)), QStringLiteral("before"));
+    QCOMPARE(e.panes().Text(Panes::other(pane)), QStringLiteral("before"));
     QCOMPARE(e.panes().SelStart(pane), 0);  // the whole text was set
     QVERIFY(!undo->isEnabled());
     QVERIFY(redo->isEnabled());
@@ -256,13 +255,13 @@ void TestEditCommands::undoAlternatesWithRedo()
     QCOMPARE(e.panes().Text(pane), QStringLiteral("before after"));
     QVERIFY(undo->isEnabled());
     QVERIFY(!redo->isEnabled());
-    QCOMPARE(e.w().state().lbldata, QStringLiteral("before"));
+    QCOMPARE(e.w().undoSlots().lbldata(), QStringLiteral("before"));
 }
 
 void TestEditCommands::pasteUndoPasteRedo()
 {
     FocusedEditor e;
-    e.w().LoadText(QStringLiteral("A"));
+    e.w().documents().loadText(QStringLiteral("A"));
     QGuiApplication::clipboard()->setText(QStringLiteral("B"));
     e.Select(1, 0);
     e.w().action(QStringLiteral("cmdpaste"))->trigger();  // AB, snapshot A
@@ -272,7 +271,7 @@ void TestEditCommands::pasteUndoPasteRedo()
     QVERIFY(!e.w().action(QStringLiteral("cmdundo"))->isEnabled());  // a paste leaves the items alone
     e.w().action(QStringLiteral("cmdredo"))->trigger();   // the text just before the second paste
     QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("A"));
-    QCOMPARE(e.w().state().lbldata, QStringLiteral("BA"));
+    QCOMPARE(e.w().undoSlots().lbldata(), QStringLiteral("BA"));
     QVERIFY(e.w().action(QStringLiteral("cmdundo"))->isEnabled());
 }
 
@@ -292,27 +291,27 @@ void TestEditCommands::undoAfterStartupEmptiesTheDocument()
 void TestEditCommands::undoOfUnchangedTextOnlySwapsItems()
 {
     FocusedEditor e;
-    e.w().LoadText(QStringLiteral("same"));
+    e.w().documents().loadText(QStringLiteral("same"));
     e.Select(4, 0);
     e.w().action(QStringLiteral("cmddelete"))->trigger();  // at the end: snapshot of the same text
-    QCOMPARE(e.w().state().DocumentSaved, quint8(1));
+    QCOMPARE(e.w().documents().state().DocumentSaved, quint8(1));
     e.w().action(QStringLiteral("cmdundo"))->trigger();
     QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("same"));
     QVERIFY(e.w().action(QStringLiteral("cmdredo"))->isEnabled());
-    QCOMPARE(e.w().state().DocumentSaved, quint8(1));  // nothing changed, nothing to save
+    QCOMPARE(e.w().documents().state().DocumentSaved, quint8(1));  // nothing changed, nothing to save
 }
 
 void TestEditCommands::menuPasteThenExitAsks()
 {
     FocusedEditor e;
-    QCOMPARE(e.w().state().DocumentSaved, quint8(1));
+    QCOMPARE(e.w().documents().state().DocumentSaved, quint8(1));
     QGuiApplication::clipboard()->setText(QStringLiteral("pasted work"));
     e.w().action(QStringLiteral("cmdpaste"))->trigger();
     e.t.host.answers.enqueue(MsgAnswer::Cancel);
     e.w().action(QStringLiteral("cmdexit"))->trigger();
     QCOMPARE(e.t.host.boxes.size(), 1);
     QCOMPARE(e.t.host.boxes[0].prompt, QStringLiteral("Save this file before you exit?"));
-    QVERIFY(!e.t.host.Ended());
+    QVERIFY(!e.t.host.ended());
 }
 
 QTEST_MAIN(TestEditCommands)

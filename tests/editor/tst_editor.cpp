@@ -41,7 +41,7 @@ void TestEditor::typingMirrorsIntoTheOtherPane()
     QCOMPARE(e.panes().SelStart(Panes::Unwrapped), 11);
     QCOMPARE(e.panes().SelStart(Panes::Wrapping), 0);
     QCOMPARE(e.panes().SelLength(Panes::Wrapping), 0);
-    QCOMPARE(e.t.w().state().DocumentSaved, quint8(0));
+    QCOMPARE(e.t.w().documents().state().DocumentSaved, quint8(0));
 }
 
 void TestEditor::sameTextRaisesNoChange()
@@ -65,21 +65,21 @@ void TestEditor::wordWrapSwitchesPanesWithItsMessages()
 {
     Editor e;
     QTest::keyClicks(e.pane(Panes::Unwrapped), QStringLiteral("text"));
-    e.t.w().state().lbldata = QStringLiteral("snapshot");
-    const quint8 saved = e.t.w().state().DocumentSaved;
+    e.t.w().undoSlots().snapshot(QStringLiteral("snapshot"));
+    const quint8 saved = e.t.w().documents().state().DocumentSaved;
     QAction *item = e.t.w().action("cmdwordwrap");
 
     // The box comes last, with the new pane already on screen.
     bool switchedBeforeBox = false;
     e.t.host.onBox = [&](const ScriptedHost::Box &) {
-        switchedBeforeBox = e.t.w().state().WordWrapOn == item->isChecked() &&
+        switchedBeforeBox = e.t.w().wordWrap().WordWrapOn() == item->isChecked() &&
                             e.pane(Panes::Wrapping)->isVisible() == item->isChecked() &&
                             e.pane(Panes::Unwrapped)->isVisible() != item->isChecked();
     };
 
     e.WordWrap();
     QVERIFY(switchedBeforeBox);
-    QVERIFY(e.t.w().state().WordWrapOn);
+    QVERIFY(e.t.w().wordWrap().WordWrapOn());
     QVERIFY(item->isChecked());
     QVERIFY(e.pane(Panes::Wrapping)->isVisible());
     QVERIFY(!e.pane(Panes::Unwrapped)->isVisible());
@@ -91,7 +91,7 @@ void TestEditor::wordWrapSwitchesPanesWithItsMessages()
 
     e.WordWrap();
     QVERIFY(switchedBeforeBox);
-    QVERIFY(!e.t.w().state().WordWrapOn);
+    QVERIFY(!e.t.w().wordWrap().WordWrapOn());
     QVERIFY(!item->isChecked());
     QVERIFY(e.pane(Panes::Unwrapped)->isVisible());
     QVERIFY(!e.pane(Panes::Wrapping)->isVisible());
@@ -103,9 +103,9 @@ void TestEditor::wordWrapSwitchesPanesWithItsMessages()
         QCOMPARE(box.style, 64);
         QCOMPARE(box.title, QStringLiteral("Information"));
     }
-    QCOMPARE(e.t.w().state().MsgResult, qint16(1));
-    QCOMPARE(e.t.w().state().DocumentSaved, saved);
-    QCOMPARE(e.t.w().state().lbldata, QStringLiteral("snapshot"));
+    QCOMPARE(e.t.w().prompter().MsgResult(), qint16(1));
+    QCOMPARE(e.t.w().documents().state().DocumentSaved, saved);
+    QCOMPARE(e.t.w().undoSlots().lbldata(), QStringLiteral("snapshot"));
     QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("text"));
 }
 
@@ -162,7 +162,7 @@ void TestEditor::readoutShowsPositionBeforeTheKey()
     QFETCH(int, caret);
     QFETCH(int, key);
     Editor e;
-    e.t.w().LoadText(QStringLiteral("ab\ncdef\ng"));
+    e.t.w().documents().loadText(QStringLiteral("ab\ncdef\ng"));
     e.panes().SetSelStart(Panes::Unwrapped, caret);
     QTest::keyClick(e.pane(Panes::Unwrapped), Qt::Key(key));
     QTEST(e.Row(), "row");
@@ -171,13 +171,13 @@ void TestEditor::readoutShowsPositionBeforeTheKey()
     QTEST(e.Row(), "nextRow");
     QTEST(e.Col(), "nextCol");
     // Moving the caret changes nothing to save.
-    QCOMPARE(e.t.w().state().DocumentSaved, quint8(1));
+    QCOMPARE(e.t.w().documents().state().DocumentSaved, quint8(1));
 }
 
 void TestEditor::readoutFollowsMouseAndSelectionStart()
 {
     Editor e;
-    e.t.w().LoadText(QStringLiteral("first\nsecond line"));
+    e.t.w().documents().loadText(QStringLiteral("first\nsecond line"));
     // A selection made backwards: the numbers are those of its start.
     QTextCursor c = e.pane(Panes::Unwrapped)->textCursor();
     c.setPosition(15);
@@ -186,7 +186,7 @@ void TestEditor::readoutFollowsMouseAndSelectionStart()
     QTest::mouseMove(e.pane(Panes::Unwrapped)->viewport(), QPoint(30, 30));
     QTRY_COMPARE(e.Row(), QStringLiteral("Line: 2"));
     QCOMPARE(e.Col(), QStringLiteral("Col: 3"));
-    QCOMPARE(e.t.w().state().DocumentSaved, quint8(1));  // the mouse marks nothing
+    QCOMPARE(e.t.w().documents().state().DocumentSaved, quint8(1));  // the mouse marks nothing
 }
 
 void TestEditor::keysThatChangeNothingLeaveDocumentSaved_data()
@@ -217,13 +217,13 @@ void TestEditor::keysThatChangeNothingLeaveDocumentSaved()
     QFETCH(int, modifiers);
     QFETCH(QString, expected);
     Editor e;
-    e.t.w().LoadText(QStringLiteral("x\ny"));
+    e.t.w().documents().loadText(QStringLiteral("x\ny"));
     e.panes().SetSelStart(Panes::Unwrapped, 3);
     QTest::keyClick(e.pane(Panes::Unwrapped), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(e.Row(), QStringLiteral("Line: 2"));  // read before the key acts
     QCOMPARE(e.panes().Text(Panes::Unwrapped), expected);
     // Only a real change marks the document: a reader who only moved is not asked to save.
-    QCOMPARE(e.t.w().state().DocumentSaved, quint8(expected == QLatin1String("x\ny") ? 1 : 0));
+    QCOMPARE(e.t.w().documents().state().DocumentSaved, quint8(expected == QLatin1String("x\ny") ? 1 : 0));
 }
 
 void TestEditor::wrappedReadoutStaysAtLineOne()
@@ -247,7 +247,7 @@ void TestEditor::wrappedReadoutStaysAtLineOne()
 void TestEditor::selectionShowsOnlyWithFocus()
 {
     Editor e;
-    e.t.w().LoadText(QString(40, QLatin1Char('M')) + QStringLiteral("\n") + QString(40, QLatin1Char('M')));
+    e.t.w().documents().loadText(QString(40, QLatin1Char('M')) + QStringLiteral("\n") + QString(40, QLatin1Char('M')));
     e.Select(0, 81);
     const QColor highlight = e.pane(Panes::Unwrapped)->palette().color(QPalette::Active, QPalette::Highlight);
     auto highlighted = [&] {

@@ -847,7 +847,7 @@ QStringList CheckLibrary(const QString &root, const QString &catalogPath)
     const QDir dir(root);
 
     // Every category folder of the table, present and holding something.
-    for (const SampleCategory &row : SampleCategories()) {
+    for (const SampleCategory &row : sampleCategories()) {
         const QDir folder(dir.filePath(Folder(row)));
         if (!folder.exists())
             problems << Folder(row) + QStringLiteral(": category folder missing");
@@ -867,7 +867,7 @@ QStringList CheckLibrary(const QString &root, const QString &catalogPath)
             continue;
         const QString &name = cols[1], &category = cols[2];
         QString relative;
-        for (const SampleCategory &row : SampleCategories())
+        for (const SampleCategory &row : sampleCategories())
             if (Folder(row) == category || Folder(row).endsWith(QLatin1Char('/') + category))
                 relative = Folder(row) + QLatin1Char('/') + name + QStringLiteral(".cfm");
         if (relative.isEmpty()) {

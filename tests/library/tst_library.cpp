@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 
 #include "about/AboutTagquill.h"
-#include "app/MenuItemArray.h"
+#include "widgets/MenuItemArray.h"
 #include "support/FocusedEditor.h"
 
 namespace {
@@ -74,15 +74,15 @@ void TestLibrary::menusListFolders()
                   "Tags/Flow Control Tags/CFSWITCH.cfm", "Code/notes.html", "Code/guide.cfm", "Code/guide.txt",
                   "Code/my sample & more.cfm", "Code/Grüße.cfm", "Code/abc", "Code/.hidden.cfm",
                   "Code/sub/inner.cfm"});
-    QVERIFY(!t.host.Ended());
+    QVERIFY(!t.host.ended());
     QCOMPARE(Shown(t.w().menu("mnuFlowControlTags")), (QStringList{"cfif", "cfloop", "CFSWITCH"}));
     QCOMPARE(Shown(t.w().menu("mnuExamples")),
              (QStringList{"Grüße", "guide", "guide", "my sample && more", "notes."}));
     MenuItemArray *code = t.w().array("mnuFilesInCode");
-    QVERIFY(!code->Element(0)->isVisible());
+    QVERIFY(!code->element(0)->isVisible());
     QStringList captions;
     for (qsizetype i = 1; i < code->Count() + 8; ++i)
-        if (code->Element(i))
+        if (code->element(i))
             captions << code->Caption(i);
     QCOMPARE(captions, (QStringList{"Grüße", "guide", "guide", "my sample & more", "notes."}));
     // An empty folder: no visible item at all.
@@ -124,16 +124,16 @@ void TestLibrary::insertAppendsHeaderAndSample()
 {
     FocusedEditor e({"Functions/Array Functions/ArrayLen.cfm", "Code/A&B.cfm"});
     WriteFile(e.t.dir.path() + "/Functions/Array Functions/ArrayLen.cfm", "<cfoutput>#ArrayLen(a)#</cfoutput>\r\n");
-    e.w().LoadText(QStringLiteral("abc"));
+    e.w().documents().loadText(QStringLiteral("abc"));
     e.Select(1, 0);
     QMenu *sub = OpenCategory(e.w(), "mnuFunctions", "mnuArrayFunctions");
-    QCOMPARE(e.w().state().CategoryPath, e.t.dir.path() + "/Functions/Array Functions");
+    QCOMPARE(e.w().library().state().CategoryPath, e.t.dir.path() + "/Functions/Array Functions");
     Choose(e.w(), sub, QStringLiteral("ArrayLen"));
     const QString first = QStringLiteral("abc<!--- ArrayLen --->\n<cfoutput>#ArrayLen(a)#</cfoutput>\n");
     QCOMPARE(e.panes().Text(Panes::Unwrapped), first);
     QCOMPARE(e.panes().Text(Panes::Wrapping), first);
-    QCOMPARE(e.w().state().SelectedFileName, QStringLiteral("ArrayLen.cfm"));
-    QCOMPARE(e.w().state().DocumentSaved, quint8(0));  // an insertion is a change to save
+    QCOMPARE(e.w().library().state().SelectedFileName, QStringLiteral("ArrayLen.cfm"));
+    QCOMPARE(e.w().documents().state().DocumentSaved, quint8(0));  // an insertion is a change to save
     QVERIFY(e.t.host.boxes.isEmpty());
 
     // The sample ended with a line break: the next header starts a line of its own.
@@ -197,7 +197,7 @@ void TestLibrary::insertFailures()
         QVERIFY(QFile::remove(full));
         QVERIFY(QDir().mkpath(full));
     }
-    e.w().LoadText(QStringLiteral("unchanged"));
+    e.w().documents().loadText(QStringLiteral("unchanged"));
     QFETCH(QString, top);
     QFETCH(QString, category);
     QMenu *sub = OpenCategory(e.w(), qPrintable(top), qPrintable(category));
@@ -207,7 +207,7 @@ void TestLibrary::insertFailures()
     QCOMPARE(e.t.host.boxes[0].style, 0);
     QCOMPARE(e.t.host.boxes[0].title, QString());
     QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("unchanged"));
-    QCOMPARE(e.w().state().DocumentSaved, quint8(1));
+    QCOMPARE(e.w().documents().state().DocumentSaved, quint8(1));
 }
 
 void TestLibrary::referenceRebuiltOnEveryOpening()
@@ -252,14 +252,14 @@ void TestLibrary::documentationOpensInViewer()
     reference->popup(QPoint(0, 0));
     QMenu *docs = t.w().menu("mnuDocumentation");
     docs->popup(QPoint(50, 0));
-    QCOMPARE(t.w().state().CategoryPath, t.dir.path() + "/Documentation");
+    QCOMPARE(t.w().library().state().CategoryPath, t.dir.path() + "/Documentation");
     Choose(t.w(), docs, QStringLiteral("guide"));
     Choose(t.w(), docs, QStringLiteral("notes"));
     Choose(t.w(), docs, odd.chopped(4));
     reference->hide();
     const QString folder = t.dir.path() + "/Documentation/";
     QCOMPARE(t.host.viewerCalls, (QStringList{folder + "guide.txt", folder + "notes.txt", folder + odd}));
-    QCOMPARE(t.w().state().SelectedFileName, odd);
+    QCOMPARE(t.w().library().state().SelectedFileName, odd);
     QVERIFY(t.host.boxes.isEmpty());
 
     t.host.viewerStarts = false;
@@ -280,7 +280,7 @@ void TestLibrary::documentationMissingAtRunTime()
     reference->hide();
     QCOMPARE(e.t.host.boxes.size(), 1);
     QCOMPARE(e.t.host.boxes[0].prompt, kCritical);
-    QVERIFY(!e.t.host.Ended());  // the work is kept
+    QVERIFY(!e.t.host.ended());  // the work is kept
     QVERIFY(e.w().isVisible());
     QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("unsaved work"));
     QCOMPARE(Shown(e.w().menu("mnuDocumentation")), QStringList());

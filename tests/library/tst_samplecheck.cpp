@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "SampleCheck.h"
-#include "app/MenuItemArray.h"
+#include "widgets/MenuItemArray.h"
 #include "app/Tagquill.h"
 #include "library/SampleCategories.h"
 #include "support/ScriptedHost.h"
@@ -111,10 +111,10 @@ void TestSampleCheck::shippedMenusShowEverySample()
     host.appPath = kSamples;
     Tagquill window(host);
     window.Form_Load();
-    QVERIFY(!host.Ended());
+    QVERIFY(!host.ended());
     QVERIFY(host.boxes.isEmpty());
     int items = 0;
-    for (const SampleCategory &row : SampleCategories()) {
+    for (const SampleCategory &row : sampleCategories()) {
         if (row.fillOrder == 0)
             continue;
         const QString folder = kSamples + QLatin1Char('/') + QString::fromUtf8(row.folder).replace('\\', '/');

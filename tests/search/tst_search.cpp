@@ -10,15 +10,15 @@
 
 namespace {
 struct Strip : FocusedEditor {
-    explicit Strip(const QString &text) { w().LoadText(text); }
+    explicit Strip(const QString &text) { w().documents().loadText(text); }
     TagquillControls &c() { return w().controls(); }
     void SetTerm(const QString &term) { c().txtfindwhat->setText(term); }
     void ClickFind() { QTest::mouseClick(c().find, Qt::LeftButton); }
     void F3() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3); }
-    qsizetype Pos() { return w().state().SearchPos; }
-    qsizetype SelStart() { return panes().SelStart(panes().ActedOn()); }
-    QString Selected() { return panes().SelText(panes().ActedOn()); }
-    QString Text() { return panes().Text(panes().ActedOn()); }
+    qsizetype Pos() { return w().search().state().SearchPos; }
+    qsizetype SelStart() { return panes().SelStart(panes().actedOn()); }
+    QString Selected() { return panes().SelText(panes().actedOn()); }
+    QString Text() { return panes().Text(panes().actedOn()); }
     int NotFoundBoxes()
     {
         int n = 0;
@@ -96,7 +96,10 @@ void TestSearch::caseSensitiveFindCaseBlindFindNext()
     s.ClickFind();
     QCOMPARE(s.Pos(), 13);
     s.c().chkcase->setChecked(false);
-    s.w().state().SearchPos = 0;
+    s.SetTerm(QStringLiteral("absent"));  // a miss starts the next search from the top
+    s.ClickFind();
+    QCOMPARE(s.Pos(), 0);
+    s.SetTerm(QStringLiteral("abc"));
     s.ClickFind();
     QCOMPARE(s.Pos(), 1);
 }
@@ -128,7 +131,7 @@ void TestSearch::findNextKeepsSavedTerm()
     s.F3();
     QCOMPARE(s.Pos(), 9);
     QCOMPARE(s.Selected(), QStringLiteral("foo"));
-    QCOMPARE(s.w().state().SearchTerm, QStringLiteral("foo"));
+    QCOMPARE(s.w().search().state().SearchTerm, QStringLiteral("foo"));
     s.F3();  // no wrap-around
     QCOMPARE(s.NotFoundBoxes(), 1);
     QCOMPARE(s.Pos(), 0);
@@ -142,7 +145,7 @@ void TestSearch::emptyBoxAndF3BeforeAnyFind()
     QCOMPARE(s.t.host.boxes[0].prompt, QStringLiteral("Please enter your search term into the Find What box."));
     QCOMPARE(s.t.host.boxes[0].style, 0);
     QCOMPARE(s.t.host.boxes[0].title, QString());  // the host shows "Tagquill"
-    QCOMPARE(s.w().state().lblsearch, QString());
+    QCOMPARE(s.w().search().state().lblsearch, QString());
     s.SetTerm(QStringLiteral("ex"));
     s.F3();
     QCOMPARE(s.Pos(), 2);
@@ -151,7 +154,7 @@ void TestSearch::emptyBoxAndF3BeforeAnyFind()
     s.ClickFind();  // an empty box changes nothing
     QCOMPARE(s.t.host.boxes.size(), 2);
     QCOMPARE(s.Pos(), 2);
-    QCOMPARE(s.w().state().lblsearch, QStringLiteral("ex"));
+    QCOMPARE(s.w().search().state().lblsearch, QStringLiteral("ex"));
     QVERIFY(s.ReplaceEnabled());
 }
 
@@ -199,11 +202,11 @@ void TestSearch::caseBlindSearchMatchesQt()
         QString text;
         for (int i = random.bounded(1, 60); i > 0; --i)
             text += alphabet[random.bounded(int(alphabet.size()))];
-        s.w().LoadText(text);
+        s.w().documents().loadText(text);
         for (const QString &term : terms) {
             const qsizetype from = random.bounded(int(text.size()) + 1);
-            QCOMPARE(s.panes().IndexOf(term, from, Qt::CaseInsensitive), text.indexOf(term, from, Qt::CaseInsensitive));
-            QCOMPARE(s.panes().IndexOf(term, from, Qt::CaseSensitive), text.indexOf(term, from, Qt::CaseSensitive));
+            QCOMPARE(s.panes().indexOf(term, from, Qt::CaseInsensitive), text.indexOf(term, from, Qt::CaseInsensitive));
+            QCOMPARE(s.panes().indexOf(term, from, Qt::CaseSensitive), text.indexOf(term, from, Qt::CaseSensitive));
         }
     }
 }
@@ -220,10 +223,10 @@ void TestSearch::replaceWorksOnWholeDocument()
     QTest::mouseClick(s.c().cmdreplace, Qt::LeftButton);
     QCOMPARE(s.Text(), QStringLiteral("y1 x2 x3"));  // the first one, not the selected one
     QCOMPARE(s.Pos(), 7);                            // untouched
-    QCOMPARE(s.w().state().lbldata, QStringLiteral("x1 x2 x3"));
+    QCOMPARE(s.w().undoSlots().lbldata(), QStringLiteral("x1 x2 x3"));
     QCOMPARE(s.SelStart(), 0);
     QCOMPARE(s.t.host.boxes.size(), 0);
-    QCOMPARE(s.w().state().DocumentSaved, quint8(0));
+    QCOMPARE(s.w().documents().state().DocumentSaved, quint8(0));
     QTest::mouseClick(s.c().cmdreplace, Qt::LeftButton);
     QCOMPARE(s.Text(), QStringLiteral("y1 y2 x3"));
 }
@@ -259,13 +262,13 @@ void TestSearch::replaceCases()
     s.c().txtreplacewith->setText(with);
     s.c().cmdreplace->setEnabled(true);
     s.c().cmdreplaceall->setEnabled(true);
-    s.w().state().lbldata = QStringLiteral("old snapshot");
+    s.w().undoSlots().snapshot(QStringLiteral("old snapshot"));
     QTest::mouseClick(all ? s.c().cmdreplaceall : s.c().cmdreplace, Qt::LeftButton);
     QCOMPARE(s.Text(), expected);
     QCOMPARE(s.panes().Text(Panes::Wrapping), expected);
-    QCOMPARE(s.w().state().lbldata, text);  // taken even when nothing changes
-    QCOMPARE(s.w().state().DocumentSaved, quint8(expected == text ? 1 : 0));
-    QCOMPARE(Search::Replaced(text, find, with, all), expected);
+    QCOMPARE(s.w().undoSlots().lbldata(), text);  // taken even when nothing changes
+    QCOMPARE(s.w().documents().state().DocumentSaved, quint8(expected == text ? 1 : 0));
+    QCOMPARE(Search::replaced(text, find, with, all), expected);
 }
 
 void TestSearch::wrappedSearchesAndReplacesTxteditor2()

@@ -22,7 +22,7 @@ struct FocusedEditor {
     Tagquill &w() { return t.w(); }
     Panes &panes() { return t.w().panes(); }
     QPlainTextEdit *pane(Panes::Id id) { return panes().widget(id); }
-    QPlainTextEdit *visiblePane() { return pane(panes().ActedOn()); }
+    QPlainTextEdit *visiblePane() { return pane(panes().actedOn()); }
     void Focus(Panes::Id id)
     {
         pane(id)->setFocus();
@@ -35,14 +35,14 @@ struct FocusedEditor {
     // Word wrap on or off, with the focus in the visible pane.
     void SetWrapped(bool on)
     {
-        if (t.w().state().WordWrapOn != on)
+        if (t.w().wordWrap().WordWrapOn() != on)
             WordWrap();
-        Focus(panes().ActedOn());
+        Focus(panes().actedOn());
     }
     // Selects in the visible pane, as the user would.
     void Select(qsizetype start, qsizetype length)
     {
-        const Panes::Id id = panes().ActedOn();
+        const Panes::Id id = panes().actedOn();
         panes().SetSelStart(id, start);
         panes().SetSelLength(id, length);
     }

@@ -3,33 +3,33 @@
 #include <QApplication>
 #include <QWidget>
 
-int ScriptedHost::MessageBox(const QString &prompt, int style, const QString &title)
+MsgAnswer ScriptedHost::MessageBox(const QString &prompt, MsgStyle style, const QString &title)
 {
-    boxes.append({prompt, style, title});
+    boxes.append({prompt, toNumber(style), title});
     if (onBox)
         onBox(boxes.last());
     if (!answers.isEmpty())
         return answers.dequeue();
-    switch (style & 0x0F) {
+    switch (buttonsOf(style)) {
     case MsgStyle::YesNoCancel: return MsgAnswer::Cancel;
     case MsgStyle::YesNo: return MsgAnswer::No;
     default: return MsgAnswer::Ok;
     }
 }
 
-QString ScriptedHost::ShowOpen(const FileDialogRequest &request)
+QString ScriptedHost::showOpen(const FileDialogRequest &request)
 {
     dialogs.append(request);
     return openAnswers.isEmpty() ? QString() : openAnswers.dequeue();
 }
 
-QString ScriptedHost::ShowSave(const FileDialogRequest &request)
+QString ScriptedHost::showSave(const FileDialogRequest &request)
 {
     dialogs.append(request);
     return saveAnswers.isEmpty() ? QString() : saveAnswers.dequeue();
 }
 
-bool ScriptedHost::StartViewer(const QString &path)
+bool ScriptedHost::startViewer(const QString &path)
 {
     viewerCalls.append(path);
     return viewerStarts;

@@ -19,7 +19,7 @@ void WriteFile(const QString &path, const QByteArray &bytes)
 
 void MakeLibrary(const QString &root, const QStringList &files, const QStringList &skipFolders)
 {
-    for (const SampleCategory &row : SampleCategories()) {
+    for (const SampleCategory &row : sampleCategories()) {
         const QString folder = QString::fromUtf8(row.folder).replace(QLatin1Char('\\'), QLatin1Char('/'));
         if (!skipFolders.contains(folder) && !skipFolders.contains(folder.section(QLatin1Char('/'), 0, 0)))
             QDir().mkpath(root + QLatin1Char('/') + folder);
@@ -45,9 +45,10 @@ TestWindow::~TestWindow()
 
 bool TestWindow::Start()
 {
-    window->Form_Load();
-    if (host.Ended())
+    if (!window->Form_Load()) {
+        host.EndProgram();  // as main() does
         return false;
+    }
     window->show();
     return QTest::qWaitForWindowExposed(window.get());
 }

@@ -5,6 +5,14 @@
 #include <memory>
 
 #include "app/Tagquill.h"
+#include "document/DocumentFiles.h"
+#include "editor/CaretStatus.h"
+#include "editor/EditCommands.h"
+#include "editor/Panes.h"
+#include "editor/UndoRedo.h"
+#include "editor/WordWrap.h"
+#include "library/SampleLibrary.h"
+#include "search/Search.h"
 #include "support/ScriptedHost.h"
 
 // Builds a library tree with every category folder under a temporary program folder.

@@ -1,4 +1,4 @@
-#include "app/WindowBuilder.h"
+#include "widgets/WindowBuilder.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -10,16 +10,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/Fonts.h"
-#include "app/Twips.h"
+#include "widgets/Fonts.h"
+#include "widgets/Twips.h"
 
 namespace {
-QRect TwipsRect(const ControlDef &d)
+QRect twipsRect(const ControlDef &d)
 {
-    return QRect(Twips::ToPx(d.left), Twips::ToPx(d.top), Twips::ToPx(d.width), Twips::ToPx(d.height));
+    return QRect(Twips::toPx(d.left), Twips::toPx(d.top), Twips::toPx(d.width), Twips::toPx(d.height));
 }
 
-QWidget *Create(const ControlDef &d, QWidget *container)
+QWidget *create(const ControlDef &d, QWidget *container)
 {
     switch (d.kind) {
     case ControlKind::ListBox:
@@ -67,35 +67,35 @@ QWidget *Create(const ControlDef &d, QWidget *container)
 }
 }  // namespace
 
-QHash<QString, QWidget *> BuildControls(QWidget *client, std::span<const ControlDef> defs, const FontDef &windowFont)
+QHash<QString, QWidget *> buildControls(QWidget *client, std::span<const ControlDef> defs, const FontDef &windowFont)
 {
     QHash<QString, QWidget *> built;
-    client->setFont(ResolveFont(QString::fromUtf8(windowFont.face), windowFont.size));
+    client->setFont(resolveFont(QString::fromUtf8(windowFont.face), windowFont.size));
     for (const ControlDef &d : defs) {
         QWidget *container = *d.container ? built.value(QString::fromUtf8(d.container)) : client;
-        QWidget *w = Create(d, container);
+        QWidget *w = create(d, container);
         if (!w)
             continue;
         w->setObjectName(QString::fromUtf8(d.name));
         if (d.font.face)
-            w->setFont(ResolveFont(QString::fromUtf8(d.font.face), d.font.size));
+            w->setFont(resolveFont(QString::fromUtf8(d.font.face), d.font.size));
         if (d.kind == ControlKind::Line) {
             // A line is drawn through its two end points.
-            const int x = Twips::ToPx(d.left), y = Twips::ToPx(d.top);
-            const int w2 = qMax(2, Twips::ToPx(d.width)), h2 = qMax(2, Twips::ToPx(d.height));
+            const int x = Twips::toPx(d.left), y = Twips::toPx(d.top);
+            const int w2 = qMax(2, Twips::toPx(d.width)), h2 = qMax(2, Twips::toPx(d.height));
             w->setGeometry(d.width == 0 ? QRect(x - 1, y, 2, h2) : QRect(x, y - 1, w2, 2));
         } else {
-            w->setGeometry(TwipsRect(d));
+            w->setGeometry(twipsRect(d));
         }
         if (auto *label = qobject_cast<QLabel *>(w); label && d.autoSize) {
             label->setAutoFillBackground(false);
             label->setWordWrap(d.wraps);
             if (d.wraps)
-                label->setFixedWidth(Twips::ToPx(d.width));
+                label->setFixedWidth(Twips::toPx(d.width));
             label->adjustSize();
             // A caption wider than its designed room grows to the left, never
             // into the control it names on its right.
-            const int room = Twips::ToPx(d.left + d.width);
+            const int room = Twips::toPx(d.left + d.width);
             if (!d.wraps && label->x() + label->width() > room)
                 label->move(qMax(0, room - label->width()), label->y());
         }
@@ -108,7 +108,7 @@ QHash<QString, QWidget *> BuildControls(QWidget *client, std::span<const Control
     return built;
 }
 
-QString WithoutAccessKey(const QString &caption)
+QString withoutAccessKey(const QString &caption)
 {
     QString shown;
     shown.reserve(caption.size());
@@ -120,7 +120,7 @@ QString WithoutAccessKey(const QString &caption)
     return shown;
 }
 
-void ApplyTabOrder(const QHash<QString, QWidget *> &controls, std::span<const ControlDef> defs)
+void applyTabOrder(const QHash<QString, QWidget *> &controls, std::span<const ControlDef> defs)
 {
     std::vector<const ControlDef *> ordered;
     for (const ControlDef &d : defs)

@@ -14,12 +14,12 @@ class MenuItemArray : public QObject {
 public:
     MenuItemArray(const QString &name, QMenu *menu, QObject *parent);
 
-    QString Name() const { return objectName(); }
-    QMenu *Menu() const { return menu_; }
+    QString name() const { return objectName(); }
+    QMenu *menu() const { return menu_; }
     qsizetype Count() const { return count_; }
     // The highest index loaded; indexes can have gaps, so it may exceed Count() - 1.
-    qsizetype UBound() const { return elements_.size() - 1; }
-    QAction *Element(qsizetype index) const { return elements_.value(index); }
+    qsizetype uBound() const { return elements_.size() - 1; }
+    QAction *element(qsizetype index) const { return elements_.value(index); }
 
     // Creates element i (the next free index) with element 0's settings now.
     void Load(qsizetype index);

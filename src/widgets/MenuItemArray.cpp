@@ -1,4 +1,4 @@
-#include "app/MenuItemArray.h"
+#include "widgets/MenuItemArray.h"
 
 #include <QAction>
 #include <QMenu>
@@ -15,7 +15,7 @@ MenuItemArray::MenuItemArray(const QString &name, QMenu *menu, QObject *parent) 
 
 void MenuItemArray::Load(qsizetype index)
 {
-    if (index <= 0 || Element(index))
+    if (index <= 0 || element(index))
         return;
     QAction *zero = elements_.first();
     auto *item = new QAction(menu_);
@@ -40,7 +40,7 @@ void MenuItemArray::Load(qsizetype index)
 
 void MenuItemArray::Unload(qsizetype index)
 {
-    QAction *item = index > 0 ? Element(index) : nullptr;
+    QAction *item = index > 0 ? element(index) : nullptr;
     if (!item)
         return;
     // Indexes of the other elements stay as they are.

@@ -1,4 +1,4 @@
-#include "app/QtHost.h"
+#include "host/QtHost.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -19,7 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-QString QtFilterFromPairs(const QString &pairs)
+QString qtFilterFromPairs(const QString &pairs)
 {
     const QStringList parts = pairs.split(QLatin1Char('|'));
     QStringList filters;
@@ -94,7 +94,7 @@ namespace {
 // A window manager draws the title in its own, often bold, font beside the
 // window's icon and three buttons; Qt's own allowance is narrower, and "Search
 // Result" showed as "Sear...sult". A spacer across the box keeps it wide enough.
-void MakeRoomForTitle(QMessageBox &box)
+void makeRoomForTitle(QMessageBox &box)
 {
     auto *grid = qobject_cast<QGridLayout *>(box.layout());
     if (!grid)
@@ -108,7 +108,7 @@ void MakeRoomForTitle(QMessageBox &box)
 }
 }  // namespace
 
-int QtHost::MessageBox(const QString &prompt, int style, const QString &title)
+MsgAnswer QtHost::MessageBox(const QString &prompt, MsgStyle style, const QString &title)
 {
     QuestionBox box(parent_);
     box.setWindowTitle(title.isEmpty() ? QStringLiteral("Tagquill") : title);
@@ -116,11 +116,11 @@ int QtHost::MessageBox(const QString &prompt, int style, const QString &title)
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
-    const int icon = style & 0xF0;
+    const MsgStyle icon = iconOf(style);
     box.setIcon(icon == MsgStyle::Critical      ? QMessageBox::Critical
                 : icon == MsgStyle::Information ? QMessageBox::Information
                                                 : QMessageBox::NoIcon);
-    switch (style & 0x0F) {
+    switch (buttonsOf(style)) {
     case MsgStyle::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
@@ -136,7 +136,7 @@ int QtHost::MessageBox(const QString &prompt, int style, const QString &title)
         box.setEscapeButton(QMessageBox::Ok);
         break;
     }
-    MakeRoomForTitle(box);
+    makeRoomForTitle(box);
     switch (box.exec()) {
     case QMessageBox::Yes: return MsgAnswer::Yes;
     case QMessageBox::No: return MsgAnswer::No;
@@ -145,7 +145,7 @@ int QtHost::MessageBox(const QString &prompt, int style, const QString &title)
     }
 }
 
-QString QtHost::ShowDialog(const FileDialogRequest &request, bool save)
+QString QtHost::showDialog(const FileDialogRequest &request, bool save)
 {
     // Qt's own dialog: the same on every desktop, and typed paths work in it.
     OpenDialog dialog(parent_);
@@ -154,7 +154,7 @@ QString QtHost::ShowDialog(const FileDialogRequest &request, bool save)
     dialog.setFileMode(save ? QFileDialog::AnyFile
                             : (request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
-    dialog.setNameFilter(QtFilterFromPairs(request.filter));
+    dialog.setNameFilter(qtFilterFromPairs(request.filter));
     if (save)
         dialog.setDefaultSuffix(request.defaultExtension);
     else
@@ -172,14 +172,14 @@ QString QtHost::ShowDialog(const FileDialogRequest &request, bool save)
     return lastChosen_;
 }
 
-QString QtHost::ShowOpen(const FileDialogRequest &request) { return ShowDialog(request, false); }
-QString QtHost::ShowSave(const FileDialogRequest &request) { return ShowDialog(request, true); }
+QString QtHost::showOpen(const FileDialogRequest &request) { return showDialog(request, false); }
+QString QtHost::showSave(const FileDialogRequest &request) { return showDialog(request, true); }
 
-QDateTime QtHost::Now() { return QDateTime::currentDateTime(); }
+QDateTime QtHost::now() { return QDateTime::currentDateTime(); }
 
 QString QtHost::AppPath() { return QCoreApplication::applicationDirPath(); }
 
-bool QtHost::StartViewer(const QString &path)
+bool QtHost::startViewer(const QString &path)
 {
 #ifdef Q_OS_WIN
     // One argument, never a command string: the name cannot run anything.

@@ -1,4 +1,4 @@
-#include "app/Fonts.h"
+#include "widgets/Fonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -23,7 +23,7 @@ QFont FixedPitchFont()
 }
 }  // namespace
 
-QFont ResolveFont(const QString &face, double pointSize)
+QFont resolveFont(const QString &face, double pointSize)
 {
     const bool fixed = face.compare(QLatin1String("Fixedsys"), Qt::CaseInsensitive) == 0;
     QFont font;

@@ -7,4 +7,4 @@
 // face is missing, the program uses faces from packages it depends on:
 // Liberation Sans (Arial's metrics) for Arial, "Arial Black" and "MS Sans
 // Serif", DejaVu Sans Mono for "Fixedsys".
-QFont ResolveFont(const QString &face, double pointSize);
+QFont resolveFont(const QString &face, double pointSize);

@@ -3,22 +3,30 @@
 #include <QDateTime>
 #include <QString>
 
-// Message box styles: a button set plus an icon.
-namespace MsgStyle {
-constexpr int OkOnly = 0;
-constexpr int YesNoCancel = 3;
-constexpr int YesNo = 4;
-constexpr int Critical = 16;
-constexpr int Information = 64;
-}  // namespace MsgStyle
+// Message box styles: a button set and an icon, combined with |.
+enum class MsgStyle : int {
+    OkOnly = 0,
+    YesNoCancel = 3,
+    YesNo = 4,
+    Critical = 16,
+    Information = 64,
+};
+
+constexpr MsgStyle operator|(MsgStyle a, MsgStyle b) { return MsgStyle(int(a) | int(b)); }
+constexpr MsgStyle buttonsOf(MsgStyle style) { return MsgStyle(int(style) & 0x0F); }
+constexpr MsgStyle iconOf(MsgStyle style) { return MsgStyle(int(style) & 0xF0); }
 
 // Message box answers.
-namespace MsgAnswer {
-constexpr int Ok = 1;
-constexpr int Cancel = 2;
-constexpr int Yes = 6;
-constexpr int No = 7;
-}  // namespace MsgAnswer
+enum class MsgAnswer : int {
+    Ok = 1,
+    Cancel = 2,
+    Yes = 6,
+    No = 7,
+};
+
+// The numbers boxes and answers are known by (Yes/No with the critical icon is 20, Yes is 6).
+constexpr int toNumber(MsgStyle style) { return int(style); }
+constexpr int toNumber(MsgAnswer answer) { return int(answer); }
 
 // Settings of one showing of the shared file dialog.
 struct FileDialogRequest {
@@ -35,19 +43,19 @@ public:
     virtual ~Host() = default;
 
     // Modal. A CR in the prompt breaks the line; an empty title shows "Tagquill".
-    virtual int MessageBox(const QString &prompt, int style, const QString &title) = 0;
+    virtual MsgAnswer MessageBox(const QString &prompt, MsgStyle style, const QString &title) = 0;
 
     // Modal file dialogs; an empty result means the user cancelled.
-    virtual QString ShowOpen(const FileDialogRequest &request) = 0;
-    virtual QString ShowSave(const FileDialogRequest &request) = 0;
+    virtual QString showOpen(const FileDialogRequest &request) = 0;
+    virtual QString showSave(const FileDialogRequest &request) = 0;
 
-    virtual QDateTime Now() = 0;
+    virtual QDateTime now() = 0;
 
     // The folder of the executable, without a trailing separator.
     virtual QString AppPath() = 0;
 
     // Opens a text file in the desktop's viewer; false when none could start.
-    virtual bool StartViewer(const QString &path) = 0;
+    virtual bool startViewer(const QString &path) = 0;
 
     // Lets the host repaint and dispatch pending events once.
     virtual void ProcessEvents() = 0;
@@ -55,8 +63,8 @@ public:
     // Closes every window and stops the process. The real host never returns;
     // a scripted one records the end and returns, so callers stop after it.
     virtual void EndProgram() = 0;
-    virtual bool Ended() const = 0;
+    virtual bool ended() const = 0;
 };
 
 // Turns a "description|pattern|..." filter into the form Qt's dialogs read.
-QString QtFilterFromPairs(const QString &pairs);
+QString qtFilterFromPairs(const QString &pairs);
