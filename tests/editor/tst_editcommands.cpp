@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QMenu>
 
+#include "EditCases.h"
 #include "editor/EditCommands.h"
 #include "support/FocusedEditor.h"
 
@@ -75,33 +76,9 @@ void TestEditCommands::commands_data()
     QTest::addColumn<QString>("expectClipboard");
     QTest::addColumn<bool>("snapshot");  // the text before goes to the undo slot
 
-    struct Case {
-        const char *name, *item, *text;
-        int start, length;
-        const char *clip, *expect;
-        int expectStart, expectLength;
-        const char *expectClip;
-        bool snapshot;
-    };
-    const Case cases[] = {
-        {"cut selection", "cmdcut", "hello world", 0, 6, "x", "world", 0, 0, "hello ", false},
-        {"cut nothing", "cmdcut", "abc", 1, 0, "x", "abc", 1, 0, "", false},
-        {"copy selection", "cmdcopy", "abc", 1, 2, "x", "abc", 1, 2, "bc", false},
-        {"copy nothing empties", "cmdcopy", "abc", 1, 0, "x", "abc", 1, 0, "", false},
-        {"paste at caret", "cmdpaste", "abc", 1, 0, "XY", "aXYbc", 3, 0, "XY", true},
-        {"paste over selection", "cmdpaste", "abc", 1, 1, "XY", "aXYc", 3, 0, "XY", true},
-        {"paste multi-line", "cmdpaste", "ab", 1, 0, "1\n2", "a1\n2b", 4, 0, "1\n2", true},
-        {"paste empty clipboard removes", "cmdpaste", "abc", 0, 1, "", "bc", 0, 0, "", true},
-        {"delete selection", "cmddelete", "abc", 0, 2, "x", "c", 0, 0, "x", true},
-        {"delete next char", "cmddelete", "abc", 1, 0, "x", "ac", 1, 0, "x", true},
-        {"delete line break", "cmddelete", "ab\ncd", 2, 0, "x", "abcd", 2, 0, "x", true},
-        {"delete at end", "cmddelete", "abc", 3, 0, "x", "abc", 3, 0, "x", true},
-        {"select all", "cmselectall", "ab\nc", 1, 0, "x", "ab\nc", 0, 4, "x", false},
-        {"select all empty", "cmselectall", "", 0, 0, "x", "", 0, 0, "x", false},
-    };
     for (int wrapped = 0; wrapped < 2; ++wrapped)
         for (Via via : {Via::Menu, Via::Keys})
-            for (const Case &c : cases)
+            for (const EditCase &c : kEditCases)
                 QTest::addRow("%s, %s%s", c.name, via == Via::Menu ? "menu" : "keys", wrapped ? ", wrapped" : "")
                     << int(via) << bool(wrapped) << c.item << c.text << c.start << c.length << c.clip << c.expect
                     << c.expectStart << c.expectLength << c.expectClip << c.snapshot;
@@ -150,13 +127,9 @@ void TestEditCommands::editMenuStates_data()
     QTest::addColumn<int>("selLength");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("states");  // cut, copy, paste, delete
-    for (bool wrapped : {false, true}) {
-        const char *w = wrapped ? ", wrapped" : "";
-        QTest::addRow("selection and clipboard text%s", w) << wrapped << 2 << "x" << "1111";
-        QTest::addRow("selection, empty clipboard%s", w) << wrapped << 2 << "" << "1101";
-        QTest::addRow("no selection, clipboard text%s", w) << wrapped << 0 << "x" << "0010";
-        QTest::addRow("nothing%s", w) << wrapped << 0 << "" << "0000";
-    }
+    for (bool wrapped : {false, true})
+        for (const MenuStateCase &c : kMenuStateCases)
+            QTest::addRow("%s%s", c.name, wrapped ? ", wrapped" : "") << wrapped << c.selLength << c.clipboard << c.states;
 }
 
 void TestEditCommands::editMenuStates()

@@ -39,7 +39,7 @@ QMenu *OpenCategory(Tagquill &w, const char *top, const char *category)
     return sub;
 }
 
-void Choose(Tagquill &w, QMenu *sub, const QString &text)
+void Choose(Tagquill &, QMenu *sub, const QString &text)
 {
     for (QAction *a : sub->actions())
         if (a->text() == text && a->isVisible()) {

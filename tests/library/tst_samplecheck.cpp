@@ -62,7 +62,7 @@ void TestSampleCheck::everyCatalogRowShipped()
     const int rows = catalog.readAll().trimmed().count('\n');  // less the header line
     QCOMPARE(rows, 395);
     int samples = 0;
-    for (const QString &top : {"Functions", "Tags", "Code"}) {
+    for (const char *top : {"Functions", "Tags", "Code"}) {
         QDirIterator it(kSamples + QLatin1Char('/') + top, {"*.cfm"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             it.next();

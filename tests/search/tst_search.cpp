@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 
+#include "SearchCases.h"
 #include "search/Search.h"
 #include "support/FocusedEditor.h"
 
@@ -238,15 +239,8 @@ void TestSearch::replaceCases_data()
     QTest::addColumn<QString>("with");
     QTest::addColumn<bool>("all");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("replacement holding the term") << "aaa" << "a" << "aa" << true << "aaaaaa";
-    QTest::newRow("ignores case, all") << "Cat cat CAT" << "cat" << "dog" << true << "dog dog dog";
-    QTest::newRow("ignores case, first") << "CAT cat" << "cat" << "dog" << false << "dog cat";
-    QTest::newRow("empty with deletes all") << "abcb" << "b" << "" << true << "ac";
-    QTest::newRow("empty with deletes first") << "abcb" << "b" << "" << false << "acb";
-    QTest::newRow("no overlap") << "aaaa" << "aa" << "b" << true << "bb";
-    QTest::newRow("across lines") << "ab\nab" << "b" << "c" << true << "ac\nac";
-    QTest::newRow("not found") << "abc" << "z" << "y" << true << "abc";
-    QTest::newRow("empty find") << "abc" << "" << "y" << true << "abc";
+    for (const ReplaceCase &c : kReplaceCases)
+        QTest::newRow(c.name) << c.text << c.find << c.with << c.all << c.expected;
 }
 
 void TestSearch::replaceCases()

@@ -1,0 +1,150 @@
+// Find, Find Next, Replace and Replace All on two bare panes and a bare find
+// strip: the search rules without a main window.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "SearchCases.h"
+#include "search/Search.h"
+#include "support/PaneRig.h"
+
+namespace {
+struct SearchRig : PaneRig {
+    QLineEdit *txtfindwhat = new QLineEdit(&window);
+    QLineEdit *txtreplacewith = new QLineEdit(&window);
+    QCheckBox *chkcase = new QCheckBox(&window);
+    QPushButton *cmdreplace = new QPushButton(&window);
+    QPushButton *cmdreplaceall = new QPushButton(&window);
+    Search search{*panes, host, undoSlots, FindStrip{txtfindwhat, txtreplacewith, chkcase, cmdreplace, cmdreplaceall}};
+
+    explicit SearchRig(const QString &text) { panes->SetText(Panes::Unwrapped, text); }
+    void find(const QString &term)
+    {
+        txtfindwhat->setText(term);
+        search.find_Click();
+    }
+    qsizetype pos() const { return search.state().SearchPos; }
+    QString selected() const { return panes->SelText(panes->actedOn()); }
+    QStringList prompts() const
+    {
+        QStringList out;
+        for (const auto &b : host.boxes)
+            out << QStringLiteral("%1|%2|%3").arg(b.prompt).arg(b.style).arg(b.title);
+        return out;
+    }
+};
+}  // namespace
+
+class TestSearchRules : public QObject {
+    Q_OBJECT
+private slots:
+    void overlappingHitsThenMissThenFromTheTop_data();
+    void overlappingHitsThenMissThenFromTheTop();
+    void findNextIgnoresCaseAndKeepsTheSavedTerm();
+    void emptyBoxAsksForATerm();
+    void hitFarBeyond16Bits();
+    void replaceCases_data();
+    void replaceCases();
+};
+
+void TestSearchRules::overlappingHitsThenMissThenFromTheTop_data()
+{
+    QTest::addColumn<bool>("wrapped");
+    QTest::newRow("unwrapped") << false;
+    QTest::newRow("wrapped") << true;
+}
+
+void TestSearchRules::overlappingHitsThenMissThenFromTheTop()
+{
+    QFETCH(bool, wrapped);
+    SearchRig r(QStringLiteral("aaaa"));
+    r.setWrapped(wrapped);
+    for (int expected : {1, 2, 3}) {
+        r.find(QStringLiteral("aa"));
+        QCOMPARE(r.pos(), expected);
+        QCOMPARE(r.panes->SelStart(r.panes->actedOn()), expected - 1);
+        QCOMPARE(r.selected(), QStringLiteral("aa"));
+        QVERIFY(r.cmdreplace->isEnabled() && r.cmdreplaceall->isEnabled());
+    }
+    QCOMPARE(r.prompts(), QStringList());
+    r.find(QStringLiteral("aa"));
+    QCOMPARE(r.prompts(), QStringList{"String Not Found|16|Search Result"});
+    QCOMPARE(r.pos(), 0);
+    QVERIFY(!r.cmdreplace->isEnabled() && !r.cmdreplaceall->isEnabled());
+    r.find(QStringLiteral("aa"));
+    QCOMPARE(r.pos(), 1);
+}
+
+void TestSearchRules::findNextIgnoresCaseAndKeepsTheSavedTerm()
+{
+    SearchRig r(QStringLiteral("ABC abc ABC abc"));
+    r.chkcase->setChecked(true);
+    r.find(QStringLiteral("abc"));
+    QCOMPARE(r.pos(), 5);  // skips "ABC"
+    r.txtfindwhat->setText(QStringLiteral("changed"));  // Find Next keeps what Find saved
+    r.search.cmdfindnext_Click();
+    QCOMPARE(r.pos(), 9);
+    QCOMPARE(r.selected(), QStringLiteral("ABC"));
+    QCOMPARE(r.search.state().SearchTerm, QStringLiteral("abc"));
+    r.search.cmdfindnext_Click();
+    r.search.cmdfindnext_Click();  // no wrap-around
+    QCOMPARE(r.prompts(), QStringList{"String Not Found|16|Search Result"});
+    QCOMPARE(r.pos(), 0);
+}
+
+void TestSearchRules::emptyBoxAsksForATerm()
+{
+    SearchRig r(QStringLiteral("text"));
+    r.search.cmdfindnext_Click();  // no Find yet: Find Next is Find, with an empty box
+    QCOMPARE(r.prompts(), QStringList{"Please enter your search term into the Find What box.|0|"});
+    QCOMPARE(r.search.state().lblsearch, QString());
+    QCOMPARE(r.pos(), 0);
+}
+
+void TestSearchRules::hitFarBeyond16Bits()
+{
+    SearchRig r(QString(40000, QLatin1Char('x')) + QStringLiteral("\nneedle"));
+    r.find(QStringLiteral("NEEDLE"));
+    QCOMPARE(r.pos(), 40002);
+    QCOMPARE(r.selected(), QStringLiteral("needle"));
+}
+
+void TestSearchRules::replaceCases_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("with");
+    QTest::addColumn<bool>("all");
+    QTest::addColumn<QString>("expected");
+    for (const ReplaceCase &c : kReplaceCases)
+        QTest::newRow(c.name) << c.text << c.find << c.with << c.all << c.expected;
+}
+
+void TestSearchRules::replaceCases()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, find);
+    QFETCH(QString, with);
+    QFETCH(bool, all);
+    QFETCH(QString, expected);
+    SearchRig r(text);
+    r.chkcase->setChecked(true);  // ignored by both
+    r.txtfindwhat->setText(find);
+    r.txtreplacewith->setText(with);
+    r.undoSlots.snapshot(QStringLiteral("old snapshot"));
+    QSignalSpy changes(r.panes.get(), &Panes::Changed);
+    if (all)
+        r.search.cmdreplaceall_Click();
+    else
+        r.search.cmdreplace_Click();
+    QCOMPARE(r.text(), expected);
+    QCOMPARE(r.panes->Text(Panes::Wrapping), expected);
+    QCOMPARE(r.undoSlots.lbldata(), text);  // taken even when nothing changes
+    QCOMPARE(changes.size(), expected == text ? 0 : 1);
+    QCOMPARE(Search::replaced(text, find, with, all), expected);
+}
+
+QTEST_MAIN(TestSearchRules)
+#include "tst_searchrules.moc"
