@@ -3,6 +3,7 @@
 #include <array>
 
 namespace {
+// clang-format off: one row per category
 constexpr std::array<SampleCategory, 24> kRows{{
     {.fillOrder = 1, .topMenu = "mnuFunctions", .categoryMenu = "mnuArrayFunctions", .caption = "Array Functions", .fileListMenu = "mnuFilesInArrayFunctions", .folder = "Functions\\Array Functions"},
     {.fillOrder = 2, .topMenu = "mnuFunctions", .categoryMenu = "mnuConversionFunctions", .caption = "Conversion Functions", .fileListMenu = "mnuFilesInConversionFunctions", .folder = "Functions\\Conversion Functions"},
@@ -29,6 +30,7 @@ constexpr std::array<SampleCategory, 24> kRows{{
     {.fillOrder = 23, .topMenu = "mnuCode", .categoryMenu = "mnuExamples", .caption = "Examples", .fileListMenu = "mnuFilesInCode", .folder = "Code", .describesFailures = true},
     {.fillOrder = 0, .topMenu = "mnuManuals", .categoryMenu = "mnuDocumentation", .caption = "Documentation", .fileListMenu = "mnuFilesInDocumentation", .folder = "Documentation"},
 }};
+// clang-format on
 }  // namespace
 
 std::span<const SampleCategory> sampleCategories() { return kRows; }

@@ -24,13 +24,13 @@ struct FontDef {
 struct ControlDef {
     const char *name;
     ControlKind kind;
-    const char *container;  // "" for the window itself
-    const char *caption;
-    int left, top, width, height;
-    int tabIndex;           // -1: none
-    bool visible;
-    bool enabled;
-    FontDef font;
+    const char *container = "";  // "" for the window itself
+    const char *caption = "";
+    int left = 0, top = 0, width = 0, height = 0;
+    int tabIndex = -1;  // -1: none
+    bool visible = true;
+    bool enabled = true;
+    FontDef font = {};  // no face: the container's
     bool wraps = false;     // editor panes: lines wrap at the pane's width
     bool autoSize = false;  // labels: sized to their text, transparent
 };
@@ -45,7 +45,7 @@ enum class MenuKind {
 struct MenuDef {
     MenuKind kind;
     const char *name;
-    const char *caption;
+    const char *caption = "";
     const char *shortcut = "";
     bool enabled = true;
     bool checked = false;
