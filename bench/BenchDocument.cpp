@@ -17,8 +17,8 @@
 QString MakeDocument(qint64 bytes)
 {
     QRandomGenerator random(42);
-    static const char kWords[][12] = {"<cfset", "x", "=", "#now()#", "<cfoutput>", "value", "query", "the",
-                                      "</cfif>", "loop", "name=\"a\"", "12345", "and", "struct"};
+    static const char kWords[][12] = {"<cfset", "x",       "=",    "#now()#",    "<cfoutput>", "value", "query",
+                                      "the",    "</cfif>", "loop", "name=\"a\"", "12345",      "and",   "struct"};
     QString text;
     text.reserve(bytes);
     qint64 fileBytes = 0;

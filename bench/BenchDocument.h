@@ -27,7 +27,8 @@ double MedianMs(int runs, const std::function<void()> &work, const std::function
 double ResidentMiB(const char *field = "VmRSS");
 
 // One result row: printed in the table and as a line scripts read.
-struct BenchRow {
+struct BenchRow
+{
     QString name;
     double ours;
     double bare;

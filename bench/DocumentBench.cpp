@@ -37,12 +37,16 @@ QList<BenchRow> BenchOpenSave(const QString &label, const QString &text)
         TestWindow ours;
         Idle();
         ours.host.openAnswers.enqueue(path);
-        oursOpen = MedianMs(1, [&] { ours.w().action(QStringLiteral("cmdopen"))->trigger(); Idle(); });
+        oursOpen = MedianMs(1, [&] {
+            ours.w().action(QStringLiteral("cmdopen"))->trigger();
+            Idle();
+        });
         if (ours.w().panes().length() != text.size())
             qFatal("open did not load the document");
         // Yes to "Save changes to ...?" before each run; the disk's sync varies, so take the median.
-        oursSave = MedianMs(5, [&] { ours.w().action(QStringLiteral("cmdsave"))->trigger(); },
-                            [&] { ours.host.answers.enqueue(MsgAnswer::Yes); });
+        oursSave = MedianMs(
+                5, [&] { ours.w().action(QStringLiteral("cmdsave"))->trigger(); },
+                [&] { ours.host.answers.enqueue(MsgAnswer::Yes); });
     }
     Idle();
 

@@ -7,11 +7,11 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "widgets/Fonts.h"
-#include "widgets/Twips.h"
 #include "editor/CaretStatus.h"
 #include "editor/Panes.h"
 #include "support/TestWindow.h"
+#include "widgets/Fonts.h"
+#include "widgets/Twips.h"
 
 namespace {
 void TypeAtEnd(QPlainTextEdit *editor)
@@ -40,8 +40,18 @@ QList<BenchRow> BenchEditing(const QString &label, const QString &text)
     QAction *wrap = ours.w().action(QStringLiteral("cmdwordwrap"));
     double oursWrapOn = 0, oursWrapOff = 0;
     for (int i = 0; i < 3; ++i) {
-        oursWrapOn += MedianMs(1, [&] { wrap->trigger(); Idle(); }) / 3;
-        oursWrapOff += MedianMs(1, [&] { wrap->trigger(); Idle(); }) / 3;
+        oursWrapOn += MedianMs(1,
+                               [&] {
+                                   wrap->trigger();
+                                   Idle();
+                               })
+                      / 3;
+        oursWrapOff += MedianMs(1,
+                                [&] {
+                                    wrap->trigger();
+                                    Idle();
+                                })
+                       / 3;
     }
     ours.window.reset();
     Idle();
@@ -59,8 +69,18 @@ QList<BenchRow> BenchEditing(const QString &label, const QString &text)
     });
     double bareWrapOn = 0, bareWrapOff = 0;
     for (int i = 0; i < 3; ++i) {
-        bareWrapOn += MedianMs(1, [&] { bare->setLineWrapMode(QPlainTextEdit::WidgetWidth); Idle(); }) / 3;
-        bareWrapOff += MedianMs(1, [&] { bare->setLineWrapMode(QPlainTextEdit::NoWrap); Idle(); }) / 3;
+        bareWrapOn += MedianMs(1,
+                               [&] {
+                                   bare->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+                                   Idle();
+                               })
+                      / 3;
+        bareWrapOff += MedianMs(1,
+                                [&] {
+                                    bare->setLineWrapMode(QPlainTextEdit::NoWrap);
+                                    Idle();
+                                })
+                       / 3;
     }
 
     rows << BenchRow{QStringLiteral("type_char_%1").arg(label), oursType, bareType, 1.5};
@@ -86,8 +106,14 @@ QList<BenchRow> BenchPasteUndo(const QString &label, const QString &text)
         pane->setFocus();
         panes.SetSelStart(Panes::Unwrapped, panes.length());
         Idle();
-        oursPaste = MedianMs(1, [&] { ours.w().action(QStringLiteral("cmdpaste"))->trigger(); Idle(); });
-        oursUndo = MedianMs(1, [&] { ours.w().action(QStringLiteral("cmdundo"))->trigger(); Idle(); });
+        oursPaste = MedianMs(1, [&] {
+            ours.w().action(QStringLiteral("cmdpaste"))->trigger();
+            Idle();
+        });
+        oursUndo = MedianMs(1, [&] {
+            ours.w().action(QStringLiteral("cmdundo"))->trigger();
+            Idle();
+        });
         panes.SetSelStart(Panes::Unwrapped, panes.length());
         oursType = MedianMs(41, [&] { TypeAtEnd(pane); });
     }
@@ -102,7 +128,10 @@ QList<BenchRow> BenchPasteUndo(const QString &label, const QString &text)
         bare->insertPlainText(QGuiApplication::clipboard()->text());
         Idle();
     });
-    const double bareUndo = MedianMs(1, [&] { bare->setPlainText(snapshot); Idle(); });
+    const double bareUndo = MedianMs(1, [&] {
+        bare->setPlainText(snapshot);
+        Idle();
+    });
     bare->moveCursor(QTextCursor::End);
     const double bareType = MedianMs(41, [&] { TypeAtEnd(bare.get()); });
     return {BenchRow{QStringLiteral("paste_1MB_into_%1").arg(label), oursPaste, barePaste, 1.5},

@@ -29,20 +29,26 @@ QList<BenchRow> BenchSearch(const QString &label, const QString &base)
             ours.w().search().find_Click();
             c.txtfindwhat->setText(needle.toLower());
         };
-        oursFind = MedianMs(5, [&] { ours.w().search().find_Click(); }, rewind);
+        oursFind = MedianMs(
+                5, [&] { ours.w().search().find_Click(); }, rewind);
         // The first Find after an edit also copies the text out of the document.
         Panes &panes = ours.w().panes();
-        oursFirstFind = MedianMs(5, [&] { ours.w().search().find_Click(); }, [&] {
-            rewind();
-            panes.SetSelStart(Panes::Unwrapped, 0);
-            panes.SetSelText(Panes::Unwrapped, QStringLiteral("x"));
-            panes.SetSelStart(Panes::Unwrapped, 0);
-            panes.SetSelLength(Panes::Unwrapped, 1);
-            panes.SetSelText(Panes::Unwrapped, QString());
-        });
+        oursFirstFind = MedianMs(
+                5, [&] { ours.w().search().find_Click(); },
+                [&] {
+                    rewind();
+                    panes.SetSelStart(Panes::Unwrapped, 0);
+                    panes.SetSelText(Panes::Unwrapped, QStringLiteral("x"));
+                    panes.SetSelStart(Panes::Unwrapped, 0);
+                    panes.SetSelLength(Panes::Unwrapped, 1);
+                    panes.SetSelText(Panes::Unwrapped, QString());
+                });
         c.txtfindwhat->setText(frequent);
         c.txtreplacewith->setText(replacement);
-        oursReplaceAll = MedianMs(1, [&] { ours.w().search().cmdreplaceall_Click(); Idle(); });
+        oursReplaceAll = MedianMs(1, [&] {
+            ours.w().search().cmdreplaceall_Click();
+            Idle();
+        });
     }
     Idle();
     const double bareFind = MedianMs(5, [&] {
@@ -51,7 +57,10 @@ QList<BenchRow> BenchSearch(const QString &label, const QString &base)
     });
     const QString result = Search::replaced(text, frequent, replacement, true);
     auto bare = BareEditor(text);
-    const double bareSet = MedianMs(1, [&] { bare->setPlainText(result); Idle(); });
+    const double bareSet = MedianMs(1, [&] {
+        bare->setPlainText(result);
+        Idle();
+    });
     return {BenchRow{QStringLiteral("find_near_end_%1").arg(label), oursFind, bareFind, 1.5},
             BenchRow{QStringLiteral("find_first_after_edit_%1").arg(label), oursFirstFind, bareFind, 1.5},
             BenchRow{QStringLiteral("replace_all_%1_hits_%2").arg(hits).arg(label), oursReplaceAll, bareSet, 1.3}};

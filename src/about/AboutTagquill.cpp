@@ -7,8 +7,8 @@
 #include "widgets/WindowBuilder.h"
 
 AboutTagquill::AboutTagquill(const WindowDef &def, std::span<const ControlDef> controlDefs, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                              | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("AboutTagquill"));
     // An empty title shows the program's name, as an untitled box does: the
@@ -42,14 +42,15 @@ AboutTagquill::AboutTagquill(const WindowDef &def, std::span<const ControlDef> c
 QString AboutTagquill::description()
 {
     const QString NL = QStringLiteral("\r\n");
-    return QStringLiteral("Tagquill is a simple text editor that includes sample code for most of the tags and functions "
-                          "available in ColdFusion 7.") +
-           NL + NL + QStringLiteral("- Plain, easy interface: one window, familiar menus, nothing in your way.") + NL +
-           QStringLiteral("- Portable, standalone application. No installation needed.") + NL +
-           QStringLiteral("- Easy to insert, editable code samples available from menu.") + NL +
-           QStringLiteral("- Your own code samples can be added by placing them in the CODE folder.") + NL +
-           QStringLiteral("   All code files should have a .cfm extension.") + NL + NL +
-           QStringLiteral("Questions, corrections and new samples are welcome at feedback@tagquill.org") + NL;
+    return QStringLiteral(
+                   "Tagquill is a simple text editor that includes sample code for most of the tags and functions "
+                   "available in ColdFusion 7.")
+           + NL + NL + QStringLiteral("- Plain, easy interface: one window, familiar menus, nothing in your way.") + NL
+           + QStringLiteral("- Portable, standalone application. No installation needed.") + NL
+           + QStringLiteral("- Easy to insert, editable code samples available from menu.") + NL
+           + QStringLiteral("- Your own code samples can be added by placing them in the CODE folder.") + NL
+           + QStringLiteral("   All code files should have a .cfm extension.") + NL + NL
+           + QStringLiteral("Questions, corrections and new samples are welcome at feedback@tagquill.org") + NL;
 }
 
 void AboutTagquill::Form_Load()
@@ -60,4 +61,7 @@ void AboutTagquill::Form_Load()
     aboutDetails_->adjustSize();
 }
 
-void AboutTagquill::CloseButton_Click() { close(); }
+void AboutTagquill::CloseButton_Click()
+{
+    close();
+}

@@ -11,7 +11,8 @@ class QPushButton;
 
 // The About window: name and version, what the program offers, a notice.
 // It also stands as the splash while the sample menus are built.
-class AboutTagquill : public QDialog {
+class AboutTagquill : public QDialog
+{
     Q_OBJECT
 public:
     // Built from its definition table, which the main window holds.

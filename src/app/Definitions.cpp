@@ -9,9 +9,10 @@ constexpr FontDef kArial9{"Arial", 9};
 constexpr FontDef kInherit{};
 
 constexpr WindowDef kMainWindow{
-    .title = "Tagquill 1.1", .clientWidth = 8880, .clientHeight = 5715, .font = {"Fixedsys", 9}, .backColor = -1};
+        .title = "Tagquill 1.1", .clientWidth = 8880, .clientHeight = 5715, .font = {"Fixedsys", 9}, .backColor = -1};
 
-// clang-format off: one row per control
+// One row per control.
+// clang-format off
 constexpr std::array<ControlDef, 19> kMainControls{{
     {.name = "List1", .kind = K::ListBox, .left = 0, .top = 960, .width = 1215, .height = 1635, .tabIndex = 18, .visible = false},
     {.name = "Frame1", .kind = K::Frame, .left = 120, .top = 5040, .width = 12615, .height = 615, .tabIndex = 6},
@@ -36,7 +37,8 @@ constexpr std::array<ControlDef, 19> kMainControls{{
 // clang-format on
 
 using M = MenuKind;
-// clang-format off: one row per menu item
+// One row per menu item.
+// clang-format off
 constexpr std::array<MenuDef, 33> kMenus{{
     {.kind = M::Menu, .name = "mnuFile", .caption = "&File"},
     {.kind = M::Item, .name = "cmdnew", .caption = "&New"},
@@ -75,9 +77,10 @@ constexpr std::array<MenuDef, 33> kMenus{{
 // clang-format on
 
 constexpr WindowDef kAboutWindow{
-    .title = "", .clientWidth = 8430, .clientHeight = 3795, .font = {"MS Sans Serif", 8.25}, .backColor = 0xC0C0C0};
+        .title = "", .clientWidth = 8430, .clientHeight = 3795, .font = {"MS Sans Serif", 8.25}, .backColor = 0xC0C0C0};
 
-// clang-format off: one row per control
+// One row per control.
+// clang-format off
 constexpr std::array<ControlDef, 4> kAboutControls{{
     {.name = "CloseButton", .kind = K::PushButton, .caption = "Close", .left = 7080, .top = 3360, .width = 1215, .height = 375, .tabIndex = 2},
     {.name = "AboutDetails", .kind = K::Label, .left = 360, .top = 720, .width = 7695, .height = 240, .tabIndex = 3, .font = {"Arial", 9.75}, .wraps = true, .autoSize = true},
@@ -88,12 +91,27 @@ constexpr std::array<ControlDef, 4> kAboutControls{{
 }  // namespace
 
 namespace MainWindowDef {
-const WindowDef &window() { return kMainWindow; }
-std::span<const ControlDef> controls() { return kMainControls; }
-std::span<const MenuDef> menus() { return kMenus; }
+const WindowDef &window()
+{
+    return kMainWindow;
+}
+std::span<const ControlDef> controls()
+{
+    return kMainControls;
+}
+std::span<const MenuDef> menus()
+{
+    return kMenus;
+}
 }  // namespace MainWindowDef
 
 namespace AboutWindowDef {
-const WindowDef &window() { return kAboutWindow; }
-std::span<const ControlDef> controls() { return kAboutControls; }
+const WindowDef &window()
+{
+    return kAboutWindow;
+}
+std::span<const ControlDef> controls()
+{
+    return kAboutControls;
+}
 }  // namespace AboutWindowDef

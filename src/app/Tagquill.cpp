@@ -19,55 +19,61 @@
 
 #include "about/AboutTagquill.h"
 #include "app/Definitions.h"
+#include "document/DocumentFiles.h"
+#include "editor/CaretStatus.h"
+#include "editor/EditCommands.h"
+#include "editor/Panes.h"
+#include "editor/UndoRedo.h"
+#include "editor/WordWrap.h"
 #include "host/Host.h"
+#include "library/SampleCategories.h"
+#include "library/SampleLibrary.h"
+#include "search/Search.h"
 #include "widgets/MenuItemArray.h"
 #include "widgets/OuterSize.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowBuilder.h"
-#include "document/DocumentFiles.h"
-#include "editor/CaretStatus.h"
-#include "editor/EditCommands.h"
-#include "editor/UndoRedo.h"
-#include "editor/Panes.h"
-#include "editor/WordWrap.h"
-#include "library/SampleCategories.h"
-#include "search/Search.h"
-#include "library/SampleLibrary.h"
 
-static void initResources() { Q_INIT_RESOURCE(tagquill_icons); }
+static void initResources()
+{
+    Q_INIT_RESOURCE(tagquill_icons);
+}
 
 namespace {
 // Each field of TagquillActions with the name of its row in the menu table.
-constexpr std::pair<const char *, QAction *TagquillActions::*> kActionFields[] = {
-    {"cmdnew", &TagquillActions::cmdnew},
-    {"cmdopen", &TagquillActions::cmdopen},
-    {"cmdsave", &TagquillActions::cmdsave},
-    {"cmdsaveas", &TagquillActions::cmdsaveas},
-    {"cmdexit", &TagquillActions::cmdexit},
-    {"cmdundo", &TagquillActions::cmdundo},
-    {"cmdredo", &TagquillActions::cmdredo},
-    {"cmdcut", &TagquillActions::cmdcut},
-    {"cmdcopy", &TagquillActions::cmdcopy},
-    {"cmdpaste", &TagquillActions::cmdpaste},
-    {"cmddelete", &TagquillActions::cmddelete},
-    {"cmselectall", &TagquillActions::cmselectall},
-    {"cmdtimedate", &TagquillActions::cmdtimedate},
-    {"cmdwordwrap", &TagquillActions::cmdwordwrap},
-    {"cmdfind", &TagquillActions::cmdfind},
-    {"cmdfindnext", &TagquillActions::cmdfindnext},
-    {"cmdabouttagquill", &TagquillActions::cmdabouttagquill},
+constexpr std::pair<const char *, QAction * TagquillActions::*> kActionFields[] = {
+        {"cmdnew", &TagquillActions::cmdnew},
+        {"cmdopen", &TagquillActions::cmdopen},
+        {"cmdsave", &TagquillActions::cmdsave},
+        {"cmdsaveas", &TagquillActions::cmdsaveas},
+        {"cmdexit", &TagquillActions::cmdexit},
+        {"cmdundo", &TagquillActions::cmdundo},
+        {"cmdredo", &TagquillActions::cmdredo},
+        {"cmdcut", &TagquillActions::cmdcut},
+        {"cmdcopy", &TagquillActions::cmdcopy},
+        {"cmdpaste", &TagquillActions::cmdpaste},
+        {"cmddelete", &TagquillActions::cmddelete},
+        {"cmselectall", &TagquillActions::cmselectall},
+        {"cmdtimedate", &TagquillActions::cmdtimedate},
+        {"cmdwordwrap", &TagquillActions::cmdwordwrap},
+        {"cmdfind", &TagquillActions::cmdfind},
+        {"cmdfindnext", &TagquillActions::cmdfindnext},
+        {"cmdabouttagquill", &TagquillActions::cmdabouttagquill},
 };
 }  // namespace
 
-Tagquill::Tagquill(Host &host, QWidget *parent) : QMainWindow(parent), host_(host), prompter_(host)
+Tagquill::Tagquill(Host &host, QWidget *parent)
+    : QMainWindow(parent)
+    , host_(host)
+    , prompter_(host)
 {
     initResources();
     const WindowDef &def = MainWindowDef::window();
     setObjectName(QStringLiteral("Tagquill"));
     setWindowTitle(QString::fromUtf8(def.title));
     // Sizable, with a minimize box and no maximize box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // Every window of the program carries its icon: the splash, About, boxes and dialogs.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/tagquill/tagquill-32.png")));
 
@@ -81,9 +87,9 @@ Tagquill::Tagquill(Host &host, QWidget *parent) : QMainWindow(parent), host_(hos
                                            ClipboardItems{a_.cmdcut, a_.cmdcopy, a_.cmdpaste, a_.cmddelete},
                                            [this] { return editingFindBox(); });
     undoRedo_ = std::make_unique<UndoRedo>(*panes_, undoSlots_, a_.cmdundo, a_.cmdredo);
-    search_ = std::make_unique<Search>(*panes_, host_, undoSlots_,
-                                       FindStrip{c_.txtfindwhat, c_.txtreplacewith, c_.chkcase, c_.cmdreplace,
-                                                 c_.cmdreplaceall});
+    search_ = std::make_unique<Search>(
+            *panes_, host_, undoSlots_,
+            FindStrip{c_.txtfindwhat, c_.txtreplacewith, c_.chkcase, c_.cmdreplace, c_.cmdreplaceall});
     documents_ = std::make_unique<DocumentFiles>(*panes_, host_, prompter_);
     library_ = std::make_unique<SampleLibrary>(*panes_, host_, c_.List1, [this](const SampleCategory &row) {
         return array(QString::fromUtf8(row.fileListMenu));
@@ -224,23 +230,23 @@ void Tagquill::wireEvents()
 
     // Every menu command, with the handler its item runs.
     const std::pair<QAction *, std::function<void()>> commands[] = {
-        {a_.cmdnew, [this] { documents_->cmdnew_Click(); }},
-        {a_.cmdopen, [this] { documents_->cmdopen_Click(); }},
-        {a_.cmdsave, [this] { documents_->cmdsave_Click(); }},
-        {a_.cmdsaveas, [this] { documents_->cmdsaveas_Click(); }},
-        {a_.cmdexit, [this] { cmdexit_Click(); }},
-        {a_.cmdundo, [this] { undoRedo_->cmdundo_Click(); }},
-        {a_.cmdredo, [this] { undoRedo_->cmdredo_Click(); }},
-        {a_.cmdcut, [this] { edit_->cmdcut_Click(); }},
-        {a_.cmdcopy, [this] { edit_->cmdcopy_Click(); }},
-        {a_.cmdpaste, [this] { edit_->cmdpaste_Click(); }},
-        {a_.cmddelete, [this] { edit_->cmddelete_Click(); }},
-        {a_.cmselectall, [this] { edit_->cmselectall_Click(); }},
-        {a_.cmdtimedate, [this] { edit_->cmdtimedate_Click(); }},
-        {a_.cmdwordwrap, [this] { wordWrap_->cmdwordwrap_Click(); }},
-        {a_.cmdfind, [this] { search_->cmdfind_Click(); }},
-        {a_.cmdfindnext, [this] { search_->cmdfindnext_Click(); }},
-        {a_.cmdabouttagquill, [this] { cmdabouttagquill_Click(); }},
+            {a_.cmdnew, [this] { documents_->cmdnew_Click(); }},
+            {a_.cmdopen, [this] { documents_->cmdopen_Click(); }},
+            {a_.cmdsave, [this] { documents_->cmdsave_Click(); }},
+            {a_.cmdsaveas, [this] { documents_->cmdsaveas_Click(); }},
+            {a_.cmdexit, [this] { cmdexit_Click(); }},
+            {a_.cmdundo, [this] { undoRedo_->cmdundo_Click(); }},
+            {a_.cmdredo, [this] { undoRedo_->cmdredo_Click(); }},
+            {a_.cmdcut, [this] { edit_->cmdcut_Click(); }},
+            {a_.cmdcopy, [this] { edit_->cmdcopy_Click(); }},
+            {a_.cmdpaste, [this] { edit_->cmdpaste_Click(); }},
+            {a_.cmddelete, [this] { edit_->cmddelete_Click(); }},
+            {a_.cmselectall, [this] { edit_->cmselectall_Click(); }},
+            {a_.cmdtimedate, [this] { edit_->cmdtimedate_Click(); }},
+            {a_.cmdwordwrap, [this] { wordWrap_->cmdwordwrap_Click(); }},
+            {a_.cmdfind, [this] { search_->cmdfind_Click(); }},
+            {a_.cmdfindnext, [this] { search_->cmdfindnext_Click(); }},
+            {a_.cmdabouttagquill, [this] { cmdabouttagquill_Click(); }},
     };
     for (const auto &[item, handler] : commands)
         connect(item, &QAction::triggered, this, handler);
@@ -279,9 +285,8 @@ void Tagquill::showEditMenuAt(QPlainTextEdit *pane, const QPoint &pos)
 {
     edit_->mnuedit_Click();
     QMenu popup(this);
-    for (QAction *item : {a_.cmdundo, a_.cmdredo, static_cast<QAction *>(nullptr), a_.cmdcut, a_.cmdcopy,
-                          a_.cmdpaste, a_.cmddelete, static_cast<QAction *>(nullptr), a_.cmselectall,
-                          a_.cmdtimedate}) {
+    for (QAction *item : {a_.cmdundo, a_.cmdredo, static_cast<QAction *>(nullptr), a_.cmdcut, a_.cmdcopy, a_.cmdpaste,
+                          a_.cmddelete, static_cast<QAction *>(nullptr), a_.cmselectall, a_.cmdtimedate}) {
         if (item)
             popup.addAction(item);
         else
@@ -321,8 +326,14 @@ void Tagquill::setWindowWidthTwips(int twips)
     resize(qBound(minimumWidth(), inner, maximumWidth()), height());
 }
 
-int Tagquill::windowHeightTwips() const { return Twips::fromPx(frameGeometry().height()); }
-int Tagquill::windowWidthTwips() const { return Twips::fromPx(frameGeometry().width()); }
+int Tagquill::windowHeightTwips() const
+{
+    return Twips::fromPx(frameGeometry().height());
+}
+int Tagquill::windowWidthTwips() const
+{
+    return Twips::fromPx(frameGeometry().width());
+}
 
 // --- life cycle -----------------------------------------------------------
 
@@ -382,7 +393,10 @@ void Tagquill::cmdexit_Click()
     }
 }
 
-void Tagquill::closeEvent(QCloseEvent *event) { Form_Unload(event); }
+void Tagquill::closeEvent(QCloseEvent *event)
+{
+    Form_Unload(event);
+}
 
 void Tagquill::Form_Unload(QCloseEvent *event)
 {
@@ -450,8 +464,8 @@ bool Tagquill::isEditingKey(const QKeyEvent *key) const
 bool Tagquill::eventFilter(QObject *watched, QEvent *event)
 {
     const bool findBox = watched == c_.txtfindwhat || watched == c_.txtreplacewith;
-    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) && findBox &&
-        isEditingKey(static_cast<QKeyEvent *>(event))) {
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) && findBox
+        && isEditingKey(static_cast<QKeyEvent *>(event))) {
         // The box being edited takes its own editing keys, where the user sees them act.
         return QMainWindow::eventFilter(watched, event);
     }

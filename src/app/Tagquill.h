@@ -31,7 +31,8 @@ class UndoRedo;
 class WordWrap;
 
 // The controls of the main window, built from its definition.
-struct TagquillControls {
+struct TagquillControls
+{
     QWidget *client = nullptr;  // the client area below the menu bar
     QListWidget *List1 = nullptr;
     QFrame *Frame1 = nullptr;
@@ -58,7 +59,8 @@ struct TagquillControls {
 };
 
 // The menu commands, resolved once from the menu table.
-struct TagquillActions {
+struct TagquillActions
+{
     QAction *cmdnew = nullptr;
     QAction *cmdopen = nullptr;
     QAction *cmdsave = nullptr;
@@ -80,7 +82,8 @@ struct TagquillActions {
 
 // The main window: builds the controls from the definition tables, creates
 // every subsystem with what it uses, and wires them together.
-class Tagquill : public QMainWindow {
+class Tagquill : public QMainWindow
+{
     Q_OBJECT
 public:
     explicit Tagquill(Host &host, QWidget *parent = nullptr);

@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "host/QtHost.h"
 #include "app/Tagquill.h"
+#include "host/QtHost.h"
 
 int main(int argc, char *argv[])
 {

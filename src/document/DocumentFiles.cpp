@@ -27,7 +27,10 @@ QString withReason(const QString &text, const QString &reason)
 }  // namespace
 
 DocumentFiles::DocumentFiles(Panes &panes, Host &host, Prompter &prompter, QObject *parent)
-    : QObject(parent), panes_(panes), host_(host), prompter_(prompter)
+    : QObject(parent)
+    , panes_(panes)
+    , host_(host)
+    , prompter_(prompter)
 {
     // Every command that changes the text marks the document changed, here only.
     connect(&panes_, &Panes::Changed, this, [this] {
@@ -63,7 +66,10 @@ void DocumentFiles::cmdnew_Click()
     state_.stamp = FileStamp();
 }
 
-void DocumentFiles::cmdopen_Click() { open(true, false); }
+void DocumentFiles::cmdopen_Click()
+{
+    open(true, false);
+}
 
 void DocumentFiles::open(bool askFirst, bool discarding)
 {
@@ -87,8 +93,8 @@ void DocumentFiles::open(bool askFirst, bool discarding)
     // Read whole before anything on screen changes.
     const ReadResult read = readTextFile(path);
     if (read.failure == ReadFailure::TooLarge || read.failure == ReadFailure::ShortRead) {
-        prompter_.ask(withReason(QStringLiteral("Out Of Memory, File Too Large."), read.error),
-                      MsgStyle::Information, QString());
+        prompter_.ask(withReason(QStringLiteral("Out Of Memory, File Too Large."), read.error), MsgStyle::Information,
+                      QString());
         return;
     }
     if (read.failure != ReadFailure::None) {
@@ -134,8 +140,8 @@ bool DocumentFiles::confirmChangedOnDisk(const QString &path)
     if (path != state_.DocumentPath || !state_.stamp.exists || stampOf(path) == state_.stamp)
         return true;
     const MsgAnswer answer =
-        prompter_.show(path + QStringLiteral(" was changed by another program since it was opened. Save anyway?"),
-                       MsgStyle::YesNo | MsgStyle::Information, kSaveConfirmation);
+            prompter_.show(path + QStringLiteral(" was changed by another program since it was opened. Save anyway?"),
+                           MsgStyle::YesNo | MsgStyle::Information, kSaveConfirmation);
     return answer == MsgAnswer::Yes;
 }
 
@@ -152,9 +158,8 @@ void DocumentFiles::cmdsave_Click()
         cmdsaveas_Click();
         return;
     }
-    const MsgAnswer answer =
-        prompter_.show(QStringLiteral("Save changes to ") + state_.DocumentPath + QLatin1Char('?'),
-                       MsgStyle::YesNoCancel | MsgStyle::Information, kSaveConfirmation);
+    const MsgAnswer answer = prompter_.show(QStringLiteral("Save changes to ") + state_.DocumentPath + QLatin1Char('?'),
+                                            MsgStyle::YesNoCancel | MsgStyle::Information, kSaveConfirmation);
     if (answer != MsgAnswer::Yes || !confirmChangedOnDisk(state_.DocumentPath))
         return;
     // Saved only once the text is safely on disk; a failed write says so.

@@ -12,7 +12,8 @@ class Prompter;
 // New, Open, Save and Save As, with their unsaved-changes prompts. The one
 // writer of the document's state: "changed" comes from the panes' change
 // signal, "saved" from a write that reached the disk.
-class DocumentFiles : public QObject {
+class DocumentFiles : public QObject
+{
     Q_OBJECT
 public:
     DocumentFiles(Panes &panes, Host &host, Prompter &prompter, QObject *parent = nullptr);

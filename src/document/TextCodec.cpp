@@ -4,16 +4,16 @@
 #include <QStringEncoder>
 #include <algorithm>
 #include <array>
-#include <vector>
 #include <cstring>
+#include <vector>
 
 namespace {
 // Windows-1252 between 0x80 and 0x9F; the five bytes it leaves undefined map
 // to the C1 control of the same value. Every other byte is its Latin-1 self.
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kCp1252High = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 int cp1252Byte(char16_t c)
 {
@@ -93,7 +93,10 @@ QByteArray breakBytes(LineBreak style)
     return QByteArrayLiteral("\r\n");
 }
 
-bool isBreak(QChar c) { return c == QLatin1Char('\n') || c == QChar::ParagraphSeparator; }
+bool isBreak(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QChar::ParagraphSeparator;
+}
 
 int breakingIndex(char16_t c)
 {
@@ -250,7 +253,8 @@ QByteArray encodeText(QString text, TextFormat format, bool finalBreak)
                 put(p, q - p);
                 put(lineBreak.constData(), lineBreak.size());
                 p = ++q;
-            } else if (paragraphBreaks && uchar(*q) == 0xE2 && end - q >= 3 && uchar(q[1]) == 0x80 && uchar(q[2]) == 0xA9) {
+            } else if (paragraphBreaks && uchar(*q) == 0xE2 && end - q >= 3 && uchar(q[1]) == 0x80
+                       && uchar(q[2]) == 0xA9) {
                 put(p, q - p);
                 put(lineBreak.constData(), lineBreak.size());
                 p = q += 3;

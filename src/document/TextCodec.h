@@ -14,14 +14,16 @@ enum class LineBreak { CrLf, Lf, Cr };
 // one for each, and they are written back as the originals.
 constexpr std::array<char16_t, 3> kBreakingCharacters = {0x2029, 0xFDD0, 0xFDD1};
 
-struct TextFormat {
+struct TextFormat
+{
     TextEncoding encoding = TextEncoding::Utf8;
     LineBreak lineBreak = LineBreak::CrLf;  // a new document uses CR LF
     std::array<char16_t, 3> standIns = {};  // for kBreakingCharacters; 0: none
     bool operator==(const TextFormat &) const = default;
 };
 
-struct DecodedText {
+struct DecodedText
+{
     QString text;  // line breaks as '\n'
     TextFormat format;
 };

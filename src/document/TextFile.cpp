@@ -16,7 +16,10 @@
 #include <unistd.h>
 
 namespace {
-QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+QString systemError(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
 
 FileStamp stampFrom(const struct stat &st)
 {
@@ -139,8 +142,8 @@ ReadResult readTextFile(const QString &path)
     if (needed > available) {
         result.failure = ReadFailure::TooLarge;
         result.error = QStringLiteral("Opening it needs about %1 MiB of memory; %2 MiB are free.")
-                           .arg((needed >> 20) + 1)
-                           .arg(available >> 20);
+                               .arg((needed >> 20) + 1)
+                               .arg(available >> 20);
         return result;
     }
     try {
@@ -216,8 +219,8 @@ bool writeReserved(const QString &target, const QByteArray &bytes, QString *erro
     const qint64 oldSize = st.st_size;
     const qint64 newSize = bytes.size();
 #ifdef FALLOC_FL_KEEP_SIZE
-    if (newSize > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(newSize)) != 0 && errno != EOPNOTSUPP &&
-        errno != ENOSYS)
+    if (newSize > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(newSize)) != 0 && errno != EOPNOTSUPP
+        && errno != ENOSYS)
         return fail(errno);
 #endif
     // The part beyond the old end goes first: should that be refused, the old

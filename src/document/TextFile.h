@@ -15,7 +15,8 @@ enum class ReadFailure {
 
 // What tells one version of a file on disk from another: a program that
 // rewrites or replaces the file changes at least one of these.
-struct FileStamp {
+struct FileStamp
+{
     bool exists = false;
     qint64 size = 0;
     qint64 modifiedNs = 0;
@@ -27,7 +28,8 @@ struct FileStamp {
 // The stamp of the file a path leads to (through symlinks).
 FileStamp stampOf(const QString &path);
 
-struct ReadResult {
+struct ReadResult
+{
     ReadFailure failure = ReadFailure::None;
     QString error;  // the system's description of the failure, when there is one
     DecodedText decoded;

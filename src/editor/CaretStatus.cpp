@@ -19,6 +19,15 @@ void CaretStatus::refresh()
     lblCol_->setText(QStringLiteral("Col: ") + QString::number(GetColPos(Panes::Unwrapped) + 1));
 }
 
-void CaretStatus::txteditor_KeyDown(int /*KeyCode*/, int /*Shift*/) { refresh(); }
-void CaretStatus::txteditor2_KeyDown(int /*KeyCode*/, int /*Shift*/) { refresh(); }
-void CaretStatus::txteditor_MouseMove() { refresh(); }
+void CaretStatus::txteditor_KeyDown(int /*KeyCode*/, int /*Shift*/)
+{
+    refresh();
+}
+void CaretStatus::txteditor2_KeyDown(int /*KeyCode*/, int /*Shift*/)
+{
+    refresh();
+}
+void CaretStatus::txteditor_MouseMove()
+{
+    refresh();
+}

@@ -7,9 +7,14 @@
 class QLabel;
 
 // The Line/Col read-out of the bottom panel, always from txteditor.
-class CaretStatus {
+class CaretStatus
+{
 public:
-    CaretStatus(Panes &panes, QLabel *lblRow, QLabel *lblCol) : panes_(panes), lblRow_(lblRow), lblCol_(lblCol) {}
+    CaretStatus(Panes &panes, QLabel *lblRow, QLabel *lblCol)
+        : panes_(panes)
+        , lblRow_(lblRow)
+        , lblCol_(lblCol)
+    {}
 
     // Shift state bits of a key event.
     static constexpr int ShiftMask = 1, CtrlMask = 2, AltMask = 4;

@@ -10,8 +10,14 @@
 #include "host/Host.h"
 
 namespace {
-QString clipboardText() { return QGuiApplication::clipboard()->text(); }
-void setClipboardText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
+QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+void setClipboardText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
 }  // namespace
 
 void EditCommands::mnuedit_Click()
@@ -101,8 +107,8 @@ QString EditCommands::timeDateStamp(const QDateTime &now, const QLocale &locale)
     QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
     if (!dateFormat.contains(QLatin1String("yyyy")))
         dateFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return QLatin1Char(' ') + locale.toString(now.time(), timeFormat) + QStringLiteral(" on ") +
-           locale.toString(now.date(), dateFormat);
+    return QLatin1Char(' ') + locale.toString(now.time(), timeFormat) + QStringLiteral(" on ")
+           + locale.toString(now.date(), dateFormat);
 }
 
 void EditCommands::cmdtimedate_Click()

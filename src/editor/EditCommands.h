@@ -12,7 +12,8 @@ class QLineEdit;
 class UndoSlots;
 
 // The four Edit menu items whose state the menu judges when it opens.
-struct ClipboardItems {
+struct ClipboardItems
+{
     QAction *cmdcut = nullptr;
     QAction *cmdcopy = nullptr;
     QAction *cmdpaste = nullptr;
@@ -21,14 +22,18 @@ struct ClipboardItems {
 
 // The Edit menu's clipboard and text commands, on the visible pane, or on the
 // find box the user is editing in.
-class EditCommands {
+class EditCommands
+{
 public:
     // `editingFindBox` names the find box being edited; null while a pane has the keyboard.
     EditCommands(Panes &panes, Host &host, UndoSlots &undoSlots, ClipboardItems items,
                  std::function<QLineEdit *()> editingFindBox)
-        : panes_(panes), host_(host), undoSlots_(undoSlots), items_(items), editingFindBox_(std::move(editingFindBox))
-    {
-    }
+        : panes_(panes)
+        , host_(host)
+        , undoSlots_(undoSlots)
+        , items_(items)
+        , editingFindBox_(std::move(editingFindBox))
+    {}
 
     void mnuedit_Click();
     void cmdcut_Click();

@@ -27,7 +27,8 @@ QTextDocument *NewPlainDocument(QObject *parent)
 }  // namespace
 
 Panes::Panes(QPlainTextEdit *txteditor, QPlainTextEdit *txteditor2, QObject *parent)
-    : QObject(parent), widgets_{txteditor, txteditor2}
+    : QObject(parent)
+    , widgets_{txteditor, txteditor2}
 {
     // The documents live as long as the widgets that may still show them.
     doc_ = NewPlainDocument(txteditor->parentWidget());
@@ -43,15 +44,30 @@ Panes::Panes(QPlainTextEdit *txteditor, QPlainTextEdit *txteditor2, QObject *par
     connect(doc_, &QTextDocument::contentsChange, this, &Panes::onContentsChange);
 }
 
-Panes::Id Panes::actedOn() const { return Visible(Unwrapped) ? Unwrapped : Wrapping; }
+Panes::Id Panes::actedOn() const
+{
+    return Visible(Unwrapped) ? Unwrapped : Wrapping;
+}
 
-QString Panes::Text(Id) const { return FromDocument(doc_->toRawText()); }
+QString Panes::Text(Id) const
+{
+    return FromDocument(doc_->toRawText());
+}
 
-QString Panes::rawText() const { return doc_->toRawText(); }
+QString Panes::rawText() const
+{
+    return doc_->toRawText();
+}
 
-qsizetype Panes::length() const { return doc_->characterCount() - 1; }
+qsizetype Panes::length() const
+{
+    return doc_->characterCount() - 1;
+}
 
-void Panes::SetText(Id id, const QString &text) { SetText(id, text, Text(id)); }
+void Panes::SetText(Id id, const QString &text)
+{
+    SetText(id, text, Text(id));
+}
 
 void Panes::SetText(Id id, const QString &text, const QString &old)
 {
@@ -114,7 +130,10 @@ qsizetype Panes::SelStart(Id id) const
     return qMin(s.anchor, s.position);
 }
 
-void Panes::SetSelStart(Id id, qsizetype start) { setSelection(id, {start, start}); }
+void Panes::SetSelStart(Id id, qsizetype start)
+{
+    setSelection(id, {start, start});
+}
 
 qsizetype Panes::SelLength(Id id) const
 {
@@ -157,7 +176,10 @@ void Panes::SetSelText(Id id, const QString &text)
     setSelection(other(id), {});
 }
 
-bool Panes::Visible(Id id) const { return widgets_[id]->isVisibleTo(widgets_[id]->parentWidget()); }
+bool Panes::Visible(Id id) const
+{
+    return widgets_[id]->isVisibleTo(widgets_[id]->parentWidget());
+}
 
 void Panes::SetVisible(Id id, bool visible)
 {

@@ -11,7 +11,8 @@ class QTextDocument;
 // document: the visible pane shows it and the hidden one keeps only its own
 // caret and selection. A large file therefore costs one copy, one layout,
 // and nothing per keystroke to keep the other pane level.
-class Panes : public QObject {
+class Panes : public QObject
+{
     Q_OBJECT
 public:
     enum Id { Unwrapped = 0, Wrapping = 1 };  // txteditor, txteditor2
@@ -44,7 +45,6 @@ public:
     bool Visible(Id id) const;
     void SetVisible(Id id, bool visible);
 
-
     // 0-based index of the first occurrence of `term` at or after `from`; -1 if none.
     qsizetype indexOf(const QString &term, qsizetype from, Qt::CaseSensitivity cs) const;
 
@@ -57,7 +57,8 @@ signals:
     void Changed(Panes::Id pane);
 
 private:
-    struct Selection {
+    struct Selection
+    {
         qsizetype anchor = 0;
         qsizetype position = 0;
     };
@@ -70,9 +71,9 @@ private:
 
     std::array<QPlainTextEdit *, 2> widgets_;
     std::array<QTextDocument *, 2> placeholders_;  // what the hidden pane shows
-    std::array<Selection, 2> parked_;               // the hidden pane's caret
+    std::array<Selection, 2> parked_;              // the hidden pane's caret
     QTextDocument *doc_;
-    Id holder_ = Unwrapped;  // the pane whose widget holds the document
+    Id holder_ = Unwrapped;     // the pane whose widget holds the document
     mutable QString searched_;  // the stored text while it is unchanged, for repeated searches
-    int origin_ = -1;        // the pane taking the current change; -1: the holder (typing)
+    int origin_ = -1;           // the pane taking the current change; -1: the holder (typing)
 };

@@ -6,12 +6,15 @@ class UndoSlots;
 
 // The one-step undo: the document and the snapshot change places; Redo is
 // the same exchange, and the two items alternate.
-class UndoRedo {
+class UndoRedo
+{
 public:
     UndoRedo(Panes &panes, UndoSlots &undoSlots, QAction *cmdundo, QAction *cmdredo)
-        : panes_(panes), undoSlots_(undoSlots), cmdundo_(cmdundo), cmdredo_(cmdredo)
-    {
-    }
+        : panes_(panes)
+        , undoSlots_(undoSlots)
+        , cmdundo_(cmdundo)
+        , cmdredo_(cmdredo)
+    {}
 
     void cmdundo_Click();
     void cmdredo_Click() { cmdundo_Click(); }

@@ -4,7 +4,8 @@
 
 // The one-step undo's two string slots: the snapshot a command takes before
 // it changes the document, and the text held while the two change places.
-class UndoSlots {
+class UndoSlots
+{
 public:
     const QString &lbldata() const { return lbldata_; }
     const QString &lbltemp() const { return lbltemp_; }

@@ -5,12 +5,14 @@ class Prompter;
 class QAction;
 
 // Word wrap: showing the wrapping pane instead of the unwrapped one.
-class WordWrap {
+class WordWrap
+{
 public:
     WordWrap(Panes &panes, Prompter &prompter, QAction *cmdwordwrap)
-        : panes_(panes), prompter_(prompter), cmdwordwrap_(cmdwordwrap)
-    {
-    }
+        : panes_(panes)
+        , prompter_(prompter)
+        , cmdwordwrap_(cmdwordwrap)
+    {}
 
     void cmdwordwrap_Click();
 

@@ -12,9 +12,18 @@ enum class MsgStyle : int {
     Information = 64,
 };
 
-constexpr MsgStyle operator|(MsgStyle a, MsgStyle b) { return MsgStyle(int(a) | int(b)); }
-constexpr MsgStyle buttonsOf(MsgStyle style) { return MsgStyle(int(style) & 0x0F); }
-constexpr MsgStyle iconOf(MsgStyle style) { return MsgStyle(int(style) & 0xF0); }
+constexpr MsgStyle operator|(MsgStyle a, MsgStyle b)
+{
+    return MsgStyle(int(a) | int(b));
+}
+constexpr MsgStyle buttonsOf(MsgStyle style)
+{
+    return MsgStyle(int(style) & 0x0F);
+}
+constexpr MsgStyle iconOf(MsgStyle style)
+{
+    return MsgStyle(int(style) & 0xF0);
+}
 
 // Message box answers.
 enum class MsgAnswer : int {
@@ -25,20 +34,28 @@ enum class MsgAnswer : int {
 };
 
 // The numbers boxes and answers are known by (Yes/No with the critical icon is 20, Yes is 6).
-constexpr int toNumber(MsgStyle style) { return int(style); }
-constexpr int toNumber(MsgAnswer answer) { return int(answer); }
+constexpr int toNumber(MsgStyle style)
+{
+    return int(style);
+}
+constexpr int toNumber(MsgAnswer answer)
+{
+    return int(answer);
+}
 
 // Settings of one showing of the shared file dialog.
-struct FileDialogRequest {
-    QString filter;            // "description|pattern|description|pattern..."
-    QString defaultExtension;  // without the dot
-    bool mustExist = false;    // open: the chosen file must exist
+struct FileDialogRequest
+{
+    QString filter;                 // "description|pattern|description|pattern..."
+    QString defaultExtension;       // without the dot
+    bool mustExist = false;         // open: the chosen file must exist
     bool confirmOverwrite = false;  // save: ask before replacing a file
 };
 
 // What a test cannot drive on a real desktop: modal boxes, file dialogs,
 // the clock, the program folder, the documentation viewer and the end.
-class Host {
+class Host
+{
 public:
     virtual ~Host() = default;
 

@@ -7,9 +7,12 @@
 
 // Shows message boxes through the host and keeps the answer of the last box
 // whose answer the program stores, in one place.
-class Prompter {
+class Prompter
+{
 public:
-    explicit Prompter(Host &host) : host_(host) {}
+    explicit Prompter(Host &host)
+        : host_(host)
+    {}
 
     // A box whose answer is stored in MsgResult.
     MsgAnswer ask(const QString &prompt, MsgStyle style, const QString &title);

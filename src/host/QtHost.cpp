@@ -1,15 +1,15 @@
 #include "host/QtHost.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QFileInfo>
-#include <QDir>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStyle>
@@ -24,14 +24,16 @@ QString qtFilterFromPairs(const QString &pairs)
     const QStringList parts = pairs.split(QLatin1Char('|'));
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2)
-        filters << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+        filters << QStringLiteral("%1 (%2)").arg(parts[i],
+                                                 QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
     return filters.join(QStringLiteral(";;"));
 }
 
 namespace {
 // A box without an escape answer: Esc and the title bar's close do nothing,
 // so a Yes/No question can only be answered by one of its buttons.
-class QuestionBox : public QMessageBox {
+class QuestionBox : public QMessageBox
+{
 public:
     using QMessageBox::QMessageBox;
     bool escapable = true;
@@ -58,7 +60,8 @@ protected:
 // Qt's dialog adds the default suffix to every typed name without a dot and
 // reads quotes as separators between several names. Here a typed name that
 // exists opens as typed, and the suffix is tried only when it does not.
-class OpenDialog : public QFileDialog {
+class OpenDialog : public QFileDialog
+{
 public:
     using QFileDialog::QFileDialog;
     QString suffix;
@@ -74,8 +77,8 @@ protected:
             QString chosen;
             if (QFileInfo(path).isFile())
                 chosen = path;
-            else if (!suffix.isEmpty() && !QFileInfo(path).fileName().contains(QLatin1Char('.')) &&
-                     QFileInfo(path + QLatin1Char('.') + suffix).isFile())
+            else if (!suffix.isEmpty() && !QFileInfo(path).fileName().contains(QLatin1Char('.'))
+                     && QFileInfo(path + QLatin1Char('.') + suffix).isFile())
                 chosen = path + QLatin1Char('.') + suffix;
             if (!chosen.isEmpty()) {
                 typedChoice = QFileInfo(chosen).absoluteFilePath();
@@ -88,7 +91,9 @@ protected:
 };
 }  // namespace
 
-QtHost::QtHost(QWidget *dialogParent) : parent_(dialogParent) {}
+QtHost::QtHost(QWidget *dialogParent)
+    : parent_(dialogParent)
+{}
 
 namespace {
 // A window manager draws the title in its own, often bold, font beside the
@@ -172,12 +177,24 @@ QString QtHost::showDialog(const FileDialogRequest &request, bool save)
     return lastChosen_;
 }
 
-QString QtHost::showOpen(const FileDialogRequest &request) { return showDialog(request, false); }
-QString QtHost::showSave(const FileDialogRequest &request) { return showDialog(request, true); }
+QString QtHost::showOpen(const FileDialogRequest &request)
+{
+    return showDialog(request, false);
+}
+QString QtHost::showSave(const FileDialogRequest &request)
+{
+    return showDialog(request, true);
+}
 
-QDateTime QtHost::now() { return QDateTime::currentDateTime(); }
+QDateTime QtHost::now()
+{
+    return QDateTime::currentDateTime();
+}
 
-QString QtHost::AppPath() { return QCoreApplication::applicationDirPath(); }
+QString QtHost::AppPath()
+{
+    return QCoreApplication::applicationDirPath();
+}
 
 bool QtHost::startViewer(const QString &path)
 {
@@ -189,7 +206,10 @@ bool QtHost::startViewer(const QString &path)
 #endif
 }
 
-void QtHost::ProcessEvents() { QCoreApplication::processEvents(); }
+void QtHost::ProcessEvents()
+{
+    QCoreApplication::processEvents();
+}
 
 void QtHost::EndProgram()
 {

@@ -5,7 +5,8 @@
 class QWidget;
 
 // The desktop itself.
-class QtHost : public Host {
+class QtHost : public Host
+{
 public:
     explicit QtHost(QWidget *dialogParent = nullptr);
     void setDialogParent(QWidget *parent) { parent_ = parent; }

@@ -3,7 +3,8 @@
 #include <array>
 
 namespace {
-// clang-format off: one row per category
+// One row per category.
+// clang-format off
 constexpr std::array<SampleCategory, 24> kRows{{
     {.fillOrder = 1, .topMenu = "mnuFunctions", .categoryMenu = "mnuArrayFunctions", .caption = "Array Functions", .fileListMenu = "mnuFilesInArrayFunctions", .folder = "Functions\\Array Functions"},
     {.fillOrder = 2, .topMenu = "mnuFunctions", .categoryMenu = "mnuConversionFunctions", .caption = "Conversion Functions", .fileListMenu = "mnuFilesInConversionFunctions", .folder = "Functions\\Conversion Functions"},
@@ -33,4 +34,7 @@ constexpr std::array<SampleCategory, 24> kRows{{
 // clang-format on
 }  // namespace
 
-std::span<const SampleCategory> sampleCategories() { return kRows; }
+std::span<const SampleCategory> sampleCategories()
+{
+    return kRows;
+}

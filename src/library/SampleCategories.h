@@ -5,7 +5,8 @@
 
 // One category of the sample library: where it stands in the menus and
 // which folder (relative to the program folder, backslash-separated) feeds it.
-struct SampleCategory {
+struct SampleCategory
+{
     int fillOrder;             // 1..23 at start-up; 0: filled each time its menu opens
     const char *topMenu;       // mnuFunctions, mnuTags, mnuCode, mnuManuals
     const char *categoryMenu;  // the submenu naming the category
@@ -17,4 +18,3 @@ struct SampleCategory {
 
 // All 24 rows, in fill order (the on-demand Documentation row last).
 std::span<const SampleCategory> sampleCategories();
-

@@ -23,15 +23,18 @@ QString criticalErrorText()
                           "Make sure %1 is started from a location\r"
                           "that containes the subdirectories Code, Functions, Tags\r"
                           "and Documentation or download a fresh copy.")
-        .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+            .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
 }  // namespace
 
 SampleLibrary::SampleLibrary(Panes &panes, Host &host, QListWidget *List1,
                              std::function<MenuItemArray *(const SampleCategory &)> filesOf, QObject *parent)
-    : QObject(parent), panes_(panes), host_(host), List1_(List1), filesOf_(std::move(filesOf))
-{
-}
+    : QObject(parent)
+    , panes_(panes)
+    , host_(host)
+    , List1_(List1)
+    , filesOf_(std::move(filesOf))
+{}
 
 QString SampleLibrary::libraryPath(const QString &relative) const
 {
@@ -111,7 +114,8 @@ void SampleLibrary::CategoryMenu_Click(const SampleCategory &category)
 
 namespace {
 // The number and description a failed sample read is reported with.
-struct Failure {
+struct Failure
+{
     int number;
     QString description;
 };
@@ -137,17 +141,17 @@ void SampleLibrary::FilesInCategory_Click(const SampleCategory &category, qsizet
 
     if (!QFileInfo(path).exists() && QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
         host_.MessageBox(QStringLiteral("The selected file does not have the required .cfm extension.\r"
-                                       "Check the subdirectory and confirm all file extensions are .cfm"),
-                        MsgStyle::OkOnly, QString());
+                                        "Check the subdirectory and confirm all file extensions are .cfm"),
+                         MsgStyle::OkOnly, QString());
         return;
     }
     const ReadResult read = readTextFile(path);
     if (read.failure != ReadFailure::None) {
         const Failure failure = failureOf(path, read);
-        host_.MessageBox(category.describesFailures ? QStringLiteral("File Error: ") + failure.description
-                                                   : QStringLiteral("File Error #") + QLatin1Char(' ') +
-                                                         QString::number(failure.number),
-                        MsgStyle::OkOnly, QString());
+        host_.MessageBox(category.describesFailures
+                                 ? QStringLiteral("File Error: ") + failure.description
+                                 : QStringLiteral("File Error #") + QLatin1Char(' ') + QString::number(failure.number),
+                         MsgStyle::OkOnly, QString());
         return;
     }
     // Appended at the end, never at the caret; the text goes to txteditor
@@ -169,9 +173,8 @@ void SampleLibrary::mnuManuals_Click()
 void SampleLibrary::mnuFilesInDocumentation_Click(qsizetype Index)
 {
     const auto rows = sampleCategories();
-    const auto documentation = std::find_if(rows.begin(), rows.end(), [](const SampleCategory &row) {
-        return row.fillOrder == 0;
-    });
+    const auto documentation =
+            std::find_if(rows.begin(), rows.end(), [](const SampleCategory &row) { return row.fillOrder == 0; });
     state_.SelectedFileName = filesOf_(*documentation)->Caption(Index) + QStringLiteral(".txt");
     const QString path = libraryPath(QStringLiteral("Documentation")) + QLatin1Char('/') + state_.SelectedFileName;
     // The path goes to the viewer as one argument: no shell ever sees it.

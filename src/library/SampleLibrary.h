@@ -14,7 +14,8 @@ struct SampleCategory;
 
 // The sample library beside the executable: listing its folders into the
 // file-list menus, inserting samples, opening the reference texts.
-class SampleLibrary : public QObject {
+class SampleLibrary : public QObject
+{
     Q_OBJECT
 public:
     // `filesOf` gives the file-list menu of a category.

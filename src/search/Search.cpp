@@ -33,8 +33,8 @@ void Search::find_Click()
 {
     const QString term = strip_.txtfindwhat->text();
     if (term.isEmpty()) {
-        host_.MessageBox(QStringLiteral("Please enter your search term into the Find What box."),
-                             MsgStyle::OkOnly, QString());
+        host_.MessageBox(QStringLiteral("Please enter your search term into the Find What box."), MsgStyle::OkOnly,
+                         QString());
         return;
     }
     state_.lblsearch = term;

@@ -12,7 +12,8 @@ class QPushButton;
 class UndoSlots;
 
 // The controls of the find strip that the search commands read and set.
-struct FindStrip {
+struct FindStrip
+{
     QLineEdit *txtfindwhat = nullptr;
     QLineEdit *txtreplacewith = nullptr;
     QCheckBox *chkcase = nullptr;
@@ -21,12 +22,15 @@ struct FindStrip {
 };
 
 // The find strip: Find, Find Next, Replace and Replace All.
-class Search {
+class Search
+{
 public:
     Search(Panes &panes, Host &host, UndoSlots &undoSlots, FindStrip strip)
-        : panes_(panes), host_(host), undoSlots_(undoSlots), strip_(strip)
-    {
-    }
+        : panes_(panes)
+        , host_(host)
+        , undoSlots_(undoSlots)
+        , strip_(strip)
+    {}
 
     void find_Click();
     void cmdfind_Click() { find_Click(); }

@@ -11,7 +11,10 @@ namespace {
 const char *const kSansFace = "Liberation Sans";
 const char *const kFixedFace = "DejaVu Sans Mono";
 
-bool Installed(const QString &family) { return QFontDatabase::families().contains(family, Qt::CaseInsensitive); }
+bool Installed(const QString &family)
+{
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
 
 QFont FixedPitchFont()
 {

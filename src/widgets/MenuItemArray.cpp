@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QMenu>
 
-MenuItemArray::MenuItemArray(const QString &name, QMenu *menu, QObject *parent) : QObject(parent), menu_(menu)
+MenuItemArray::MenuItemArray(const QString &name, QMenu *menu, QObject *parent)
+    : QObject(parent)
+    , menu_(menu)
 {
     setObjectName(name);
     QAction *first = menu->addSeparator();

@@ -9,7 +9,8 @@ class QMenu;
 
 // A menu-item array: element 0 comes from the definition (a separator) and
 // stays; elements 1..n are loaded after it as copies of its settings.
-class MenuItemArray : public QObject {
+class MenuItemArray : public QObject
+{
     Q_OBJECT
 public:
     MenuItemArray(const QString &name, QMenu *menu, QObject *parent);

@@ -4,7 +4,10 @@
 #include <QWidget>
 
 OuterSizeOnceFramed::OuterSizeOnceFramed(QWidget *window, QSize outer)
-    : QObject(window), window_(window), outer_(outer), topLeft_(window->frameGeometry().topLeft())
+    : QObject(window)
+    , window_(window)
+    , outer_(outer)
+    , topLeft_(window->frameGeometry().topLeft())
 {
     window->installEventFilter(this);
 }
@@ -18,11 +21,8 @@ bool OuterSizeOnceFramed::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Paint:
         case QEvent::Move:
         case QEvent::Resize:
-        case QEvent::WindowActivate:
-            fit();
-            break;
-        default:
-            break;
+        case QEvent::WindowActivate: fit(); break;
+        default: break;
         }
     }
     return QObject::eventFilter(watched, event);

@@ -12,7 +12,8 @@ class QWidget;
 // (_NET_FRAME_EXTENTS) the window is sized again so that frame and client
 // together take `outer`. Without a window manager no frame comes, and the
 // window keeps its size.
-class OuterSizeOnceFramed : public QObject {
+class OuterSizeOnceFramed : public QObject
+{
 public:
     OuterSizeOnceFramed(QWidget *window, QSize outer);
 

@@ -22,19 +22,15 @@ QRect twipsRect(const ControlDef &d)
 QWidget *create(const ControlDef &d, QWidget *container)
 {
     switch (d.kind) {
-    case ControlKind::ListBox:
-        return new QListWidget(container);
+    case ControlKind::ListBox: return new QListWidget(container);
     case ControlKind::Frame: {
         auto *frame = new QFrame(container);
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
         return frame;
     }
-    case ControlKind::CheckBox:
-        return new QCheckBox(QString::fromUtf8(d.caption), container);
-    case ControlKind::PushButton:
-        return new QPushButton(QString::fromUtf8(d.caption), container);
-    case ControlKind::TextBox:
-        return new QLineEdit(container);
+    case ControlKind::CheckBox: return new QCheckBox(QString::fromUtf8(d.caption), container);
+    case ControlKind::PushButton: return new QPushButton(QString::fromUtf8(d.caption), container);
+    case ControlKind::TextBox: return new QLineEdit(container);
     case ControlKind::EditorPane: {
         auto *pane = new QPlainTextEdit(container);
         pane->setLineWrapMode(d.wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
@@ -45,7 +41,8 @@ QWidget *create(const ControlDef &d, QWidget *container)
         // The selection shows only while the pane has the focus.
         QPalette palette = pane->palette();
         palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Inactive, QPalette::Base));
-        palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Inactive, QPalette::Text));
+        palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                         palette.color(QPalette::Inactive, QPalette::Text));
         pane->setPalette(palette);
         return pane;
     }
@@ -60,8 +57,7 @@ QWidget *create(const ControlDef &d, QWidget *container)
         return label;
     }
     case ControlKind::FileDialog:
-    case ControlKind::StringSlot:
-        return nullptr;
+    case ControlKind::StringSlot: return nullptr;
     }
     return nullptr;
 }
@@ -99,7 +95,8 @@ QHash<QString, QWidget *> buildControls(QWidget *client, std::span<const Control
             if (!d.wraps && label->x() + label->width() > room)
                 label->move(qMax(0, room - label->width()), label->y());
         }
-        if (d.tabIndex < 0 || d.kind == ControlKind::Label || d.kind == ControlKind::Frame || d.kind == ControlKind::Line)
+        if (d.tabIndex < 0 || d.kind == ControlKind::Label || d.kind == ControlKind::Frame
+            || d.kind == ControlKind::Line)
             w->setFocusPolicy(Qt::NoFocus);
         w->setEnabled(d.enabled);
         w->setVisible(d.visible);

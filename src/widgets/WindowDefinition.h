@@ -8,20 +8,22 @@ enum class ControlKind {
     Frame,
     CheckBox,
     PushButton,
-    TextBox,       // single line
-    EditorPane,    // multi-line
-    Line,          // left/top are one end, width/height the offset to the other
+    TextBox,     // single line
+    EditorPane,  // multi-line
+    Line,        // left/top are one end, width/height the offset to the other
     Label,
-    FileDialog,    // never visible
-    StringSlot,    // a hidden label used only as a string field
+    FileDialog,  // never visible
+    StringSlot,  // a hidden label used only as a string field
 };
 
-struct FontDef {
+struct FontDef
+{
     const char *face = nullptr;  // nullptr: the container's font
     double size = 0;
 };
 
-struct ControlDef {
+struct ControlDef
+{
     const char *name;
     ControlKind kind;
     const char *container = "";  // "" for the window itself
@@ -30,19 +32,20 @@ struct ControlDef {
     int tabIndex = -1;  // -1: none
     bool visible = true;
     bool enabled = true;
-    FontDef font = {};  // no face: the container's
+    FontDef font = {};      // no face: the container's
     bool wraps = false;     // editor panes: lines wrap at the pane's width
     bool autoSize = false;  // labels: sized to their text, transparent
 };
 
 enum class MenuKind {
-    Menu,        // a top-level menu
-    Item,        // a command
+    Menu,  // a top-level menu
+    Item,  // a command
     Separator,
     Categories,  // the sample-category submenus of the enclosing menu
 };
 
-struct MenuDef {
+struct MenuDef
+{
     MenuKind kind;
     const char *name;
     const char *caption = "";
@@ -52,7 +55,8 @@ struct MenuDef {
     bool checkable = false;
 };
 
-struct WindowDef {
+struct WindowDef
+{
     const char *title;
     int clientWidth, clientHeight;
     FontDef font;

@@ -8,10 +8,11 @@
 
 #include "about/AboutTagquill.h"
 #include "app/Definitions.h"
-#include "widgets/Twips.h"
 #include "support/TestWindow.h"
+#include "widgets/Twips.h"
 
-class TestAbout : public QObject {
+class TestAbout : public QObject
+{
     Q_OBJECT
 private slots:
     void descriptionByteForByte();

@@ -5,26 +5,26 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFrame>
-#include <QMessageBox>
-#include <QTemporaryDir>
-#include <functional>
 #include <QLabel>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "about/AboutTagquill.h"
-#include "widgets/MenuItemArray.h"
-#include "host/QtHost.h"
-#include "widgets/Twips.h"
 #include "editor/Panes.h"
+#include "host/QtHost.h"
 #include "support/TestWindow.h"
+#include "widgets/MenuItemArray.h"
+#include "widgets/Twips.h"
 
 namespace {
 // "caption|shortcut|flags" per item, where flags hold d(isabled), c(heckable).
@@ -56,16 +56,28 @@ QStringList Captions(QMenu *menu)
     return out;
 }
 
-const QStringList kFunctionCategories = {
-    "Array Functions", "Conversion Functions", "Date-Time Functions", "Decision Functions",
-    "Display-Formatting Functions", "Dynamic Evaluation Functions", "Extensability Functions", "List Functions",
-    "Mathmatical Functions", "Other Functions", "Query Functions", "Security Functions", "String Functions",
-    "Struct Functions", "File and System Functions", "XML Functions"};
-const QStringList kTagCategories = {"Database Access Tags", "Debugging Tags", "Display and Reporting Tags",
+const QStringList kFunctionCategories = {"Array Functions",
+                                         "Conversion Functions",
+                                         "Date-Time Functions",
+                                         "Decision Functions",
+                                         "Display-Formatting Functions",
+                                         "Dynamic Evaluation Functions",
+                                         "Extensability Functions",
+                                         "List Functions",
+                                         "Mathmatical Functions",
+                                         "Other Functions",
+                                         "Query Functions",
+                                         "Security Functions",
+                                         "String Functions",
+                                         "Struct Functions",
+                                         "File and System Functions",
+                                         "XML Functions"};
+const QStringList kTagCategories = {"Database Access Tags",    "Debugging Tags",       "Display and Reporting Tags",
                                     "Exception Handling Tags", "File Management Tags", "Flow Control Tags"};
 }  // namespace
 
-class TestApp : public QObject {
+class TestApp : public QObject
+{
     Q_OBJECT
 private slots:
     void menuTreeInOrder();
@@ -211,9 +223,9 @@ void TestApp::exitPaths_data()
     QTest::newRow("No ends without saving") << 0 << QList<int>{int(MsgAnswer::No)} << 1 << 0 << true;
     QTest::newRow("Cancel stays") << 0 << QList<int>{int(MsgAnswer::Cancel)} << 1 << 0 << false;
     QTest::newRow("Yes, dialog cancelled, asks again, Cancel")
-        << 0 << QList<int>{int(MsgAnswer::Yes), int(MsgAnswer::Cancel)} << 2 << 1 << false;
+            << 0 << QList<int>{int(MsgAnswer::Yes), int(MsgAnswer::Cancel)} << 2 << 1 << false;
     QTest::newRow("Yes, dialog cancelled, asks again, No")
-        << 0 << QList<int>{int(MsgAnswer::Yes), int(MsgAnswer::No)} << 2 << 1 << true;
+            << 0 << QList<int>{int(MsgAnswer::Yes), int(MsgAnswer::No)} << 2 << 1 << true;
 }
 
 void TestApp::exitPaths()
@@ -317,14 +329,16 @@ void TestApp::windowShortcutsFromTextBoxes()
     // Every enabled item's shortcut runs its command, not the box's own
     // handling; a find box keeps only its own editing keys (tested below).
     QList<QPair<QString, QKeySequence>> enabled = {
-        {"cmdundo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
-        {"cmdtimedate", QKeySequence(Qt::Key_F5)},
-        {"cmdfindnext", QKeySequence(Qt::Key_F3)},
+            {"cmdundo", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+            {"cmdtimedate", QKeySequence(Qt::Key_F5)},
+            {"cmdfindnext", QKeySequence(Qt::Key_F3)},
     };
     const bool findBox = qobject_cast<QLineEdit *>(target);
     if (!findBox)
-        enabled += {{"cmdcut", QKeySequence(Qt::CTRL | Qt::Key_X)},    {"cmdcopy", QKeySequence(Qt::CTRL | Qt::Key_C)},
-                    {"cmdpaste", QKeySequence(Qt::CTRL | Qt::Key_V)},  {"cmddelete", QKeySequence(Qt::Key_Delete)},
+        enabled += {{"cmdcut", QKeySequence(Qt::CTRL | Qt::Key_X)},
+                    {"cmdcopy", QKeySequence(Qt::CTRL | Qt::Key_C)},
+                    {"cmdpaste", QKeySequence(Qt::CTRL | Qt::Key_V)},
+                    {"cmddelete", QKeySequence(Qt::Key_Delete)},
                     {"cmselectall", QKeySequence(Qt::CTRL | Qt::Key_A)}};
     for (const auto &[name, keys] : enabled) {
         // Disconnected from their commands here: only the routing is under test.
@@ -383,9 +397,9 @@ void TestApp::findBoxesKeepTheirEditing()
     QTest::keyClicks(line, QStringLiteral("abc"));
 
     const QHash<QString, QKeyCombination> keys = {
-        {"cmdcut", Qt::CTRL | Qt::Key_X},   {"cmdcopy", Qt::CTRL | Qt::Key_C},
-        {"cmdpaste", Qt::CTRL | Qt::Key_V}, {"cmddelete", QKeyCombination(Qt::Key_Delete)},
-        {"cmselectall", Qt::CTRL | Qt::Key_A},
+            {"cmdcut", Qt::CTRL | Qt::Key_X},      {"cmdcopy", Qt::CTRL | Qt::Key_C},
+            {"cmdpaste", Qt::CTRL | Qt::Key_V},    {"cmddelete", QKeyCombination(Qt::Key_Delete)},
+            {"cmselectall", Qt::CTRL | Qt::Key_A},
     };
     auto run = [&](const char *name) {
         if (viaMenu) {
@@ -440,7 +454,7 @@ void TestApp::findBoxesKeepTheirEditing()
 namespace {
 // Runs `act` on the first visible top-level widget of type T once it is up,
 // from inside the modal loop that shows it.
-template <typename T>
+template<typename T>
 void WhenShown(std::function<void(T *)> act)
 {
     auto *poll = new QTimer;
@@ -499,10 +513,14 @@ void TestApp::openTakesTypedNamesAsTyped_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("opened");
-    QTest::newRow("exists as typed") << "README" << "README";
-    QTest::newRow("suffix when missing") << "page" << "page.cfm";
-    QTest::newRow("quote in the name") << "it's \"q\".cfm" << "it's \"q\".cfm";
-    QTest::newRow("chosen with its suffix") << "README.cfm" << "README.cfm";
+    QTest::newRow("exists as typed") << "README"
+                                     << "README";
+    QTest::newRow("suffix when missing") << "page"
+                                         << "page.cfm";
+    QTest::newRow("quote in the name") << "it's \"q\".cfm"
+                                       << "it's \"q\".cfm";
+    QTest::newRow("chosen with its suffix") << "README.cfm"
+                                            << "README.cfm";
 }
 
 void TestApp::openTakesTypedNamesAsTyped()
@@ -535,12 +553,11 @@ void TestApp::missingFolderEndsBeforeShow()
     QCOMPARE(t.host.boxes.size(), 1);
     QCOMPARE(t.host.boxes[0].title, QStringLiteral("Critical Error"));
     QCOMPARE(t.host.boxes[0].style, 16);
-    QCOMPARE(t.host.boxes[0].prompt,
-             QStringLiteral("Your copy of Tagquill may have been corrupted.\r"
-                            "You are missing subdirectories containing example files!\r"
-                            "Make sure tst_app is started from a location\r"
-                            "that containes the subdirectories Code, Functions, Tags\r"
-                            "and Documentation or download a fresh copy."));
+    QCOMPARE(t.host.boxes[0].prompt, QStringLiteral("Your copy of Tagquill may have been corrupted.\r"
+                                                    "You are missing subdirectories containing example files!\r"
+                                                    "Make sure tst_app is started from a location\r"
+                                                    "that containes the subdirectories Code, Functions, Tags\r"
+                                                    "and Documentation or download a fresh copy."));
     QVERIFY(!t.w().isVisible());
 }
 

@@ -16,11 +16,11 @@
 
 #include "about/AboutTagquill.h"
 #include "app/Definitions.h"
+#include "host/QtHost.h"
+#include "support/FocusedEditor.h"
 #include "widgets/Fonts.h"
 #include "widgets/OuterSize.h"
-#include "host/QtHost.h"
 #include "widgets/WindowBuilder.h"
-#include "support/FocusedEditor.h"
 
 namespace {
 QString Describe(const QWidget *w, const QString &text)
@@ -43,9 +43,10 @@ QStringList CaptionFaults(QWidget *window)
             } else {
                 for (const QString &line : label->text().split(QLatin1Char('\n')))
                     if (fm.horizontalAdvance(line) > label->contentsRect().width())
-                        faults << Describe(w, line) + QStringLiteral(": %1 px of text in %2 px")
-                                                           .arg(fm.horizontalAdvance(line))
-                                                           .arg(label->contentsRect().width());
+                        faults << Describe(w, line)
+                                          + QStringLiteral(": %1 px of text in %2 px")
+                                                    .arg(fm.horizontalAdvance(line))
+                                                    .arg(label->contentsRect().width());
             }
         } else if (auto *check = qobject_cast<QCheckBox *>(w)) {
             // The text goes beside the indicator, where the style draws it.
@@ -73,14 +74,15 @@ QStringList CaptionFaults(QWidget *window)
         // Nor may a caption run under its neighbours.
         for (QWidget *other : w->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (other != w && other->isVisibleTo(window) && w->geometry().intersects(other->geometry()))
-                faults << Describe(w, w->property("text").toString()) + QStringLiteral(" runs under ") +
-                              other->objectName();
+                faults << Describe(w, w->property("text").toString()) + QStringLiteral(" runs under ")
+                                  + other->objectName();
     }
     return faults;
 }
 }  // namespace
 
-class TestLooks : public QObject {
+class TestLooks : public QObject
+{
     Q_OBJECT
 private slots:
     void facesFromDeclaredPackages_data();
@@ -102,10 +104,14 @@ void TestLooks::facesFromDeclaredPackages_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<bool>("fixedPitch");
     QTest::addColumn<int>("minWeight");
-    QTest::newRow("Arial") << "Arial" << "Liberation Sans" << false << int(QFont::Normal);
-    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans" << false << int(QFont::Normal);
-    QTest::newRow("Arial Black") << "Arial Black" << "Liberation Sans" << false << int(QFont::Bold);
-    QTest::newRow("Fixedsys") << "Fixedsys" << "DejaVu Sans Mono" << true << int(QFont::Normal);
+    QTest::newRow("Arial") << "Arial"
+                           << "Liberation Sans" << false << int(QFont::Normal);
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                   << "Liberation Sans" << false << int(QFont::Normal);
+    QTest::newRow("Arial Black") << "Arial Black"
+                                 << "Liberation Sans" << false << int(QFont::Bold);
+    QTest::newRow("Fixedsys") << "Fixedsys"
+                              << "DejaVu Sans Mono" << true << int(QFont::Normal);
 }
 
 void TestLooks::facesFromDeclaredPackages()
@@ -151,9 +157,12 @@ void TestLooks::buttonsUnderlineOnlyTheirAccessKeys_data()
     QTest::addColumn<QString>("text");  // an '&' is drawn as an underline under the next letter
     QTest::addColumn<QKeySequence>("key");
     // Alt+F and Alt+A belong to the menu bar's "&File" and "&About".
-    QTest::newRow("find") << "find" << "Find" << QKeySequence();
-    QTest::newRow("cmdreplaceall") << "cmdreplaceall" << "Replace All" << QKeySequence();
-    QTest::newRow("cmdreplace") << "cmdreplace" << "&Replace" << QKeySequence(Qt::ALT | Qt::Key_R);
+    QTest::newRow("find") << "find"
+                          << "Find" << QKeySequence();
+    QTest::newRow("cmdreplaceall") << "cmdreplaceall"
+                                   << "Replace All" << QKeySequence();
+    QTest::newRow("cmdreplace") << "cmdreplace"
+                                << "&Replace" << QKeySequence(Qt::ALT | Qt::Key_R);
 }
 
 void TestLooks::buttonsUnderlineOnlyTheirAccessKeys()
@@ -172,11 +181,16 @@ void TestLooks::captionWithoutAccessKey_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("first letter") << "&Find" << "Find";
-    QTest::newRow("inside") << "Replace &All" << "Replace All";
-    QTest::newRow("a literal ampersand") << "A && B" << "A & B";
-    QTest::newRow("an ampersand at the end") << "Tail&" << "Tail&";
-    QTest::newRow("none") << "Close" << "Close";
+    QTest::newRow("first letter") << "&Find"
+                                  << "Find";
+    QTest::newRow("inside") << "Replace &All"
+                            << "Replace All";
+    QTest::newRow("a literal ampersand") << "A && B"
+                                         << "A & B";
+    QTest::newRow("an ampersand at the end") << "Tail&"
+                                             << "Tail&";
+    QTest::newRow("none") << "Close"
+                          << "Close";
 }
 
 void TestLooks::captionWithoutAccessKey()

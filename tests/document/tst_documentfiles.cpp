@@ -8,9 +8,9 @@
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
-#include <sys/wait.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "document/DocumentFiles.h"
@@ -26,10 +26,14 @@ QByteArray Bytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
-QString Fixture(const QString &name) { return QStringLiteral(TEST_DATA_DIR "/") + name; }
+QString Fixture(const QString &name)
+{
+    return QStringLiteral(TEST_DATA_DIR "/") + name;
+}
 
 // A full disk, as far as this process can tell: writes past `bytes` fail.
-struct FileSizeLimit {
+struct FileSizeLimit
+{
     rlimit previous;
     explicit FileSizeLimit(rlim_t bytes)
     {
@@ -70,7 +74,8 @@ void Touch(const QString &path, int seconds)
     ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
 }
 
-struct Docs : FocusedEditor {
+struct Docs : FocusedEditor
+{
     QTemporaryDir files;
     QString Path(const QString &name) { return files.path() + QLatin1Char('/') + name; }
     QString Write(const QString &name, const QByteArray &bytes)
@@ -100,7 +105,8 @@ struct Docs : FocusedEditor {
 };
 }  // namespace
 
-class TestDocumentFiles : public QObject {
+class TestDocumentFiles : public QObject
+{
     Q_OBJECT
 private slots:
     void roundTripAddsOneLineBreak_data();
@@ -140,10 +146,10 @@ void TestDocumentFiles::roundTripAddsOneLineBreak_data()
 {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QByteArray>("expected");  // empty: the original plus its own line break
-    for (const char *name : {"empty.txt", "crlf.cfm", "lf.cfm", "no-final-break.txt", "ends-with-blank-line.txt",
-                             "utf8.txt", "utf8-bom.txt", "utf16le-bom.txt", "cp1252.txt", "c1-bytes.txt",
-                             "every-byte.bin", "nul-bytes.txt", "invalid-utf8.txt", "line-separator.txt",
-                             "paragraph-separators.txt", "paragraph-separators-utf16.txt"})
+    for (const char *name :
+         {"empty.txt", "crlf.cfm", "lf.cfm", "no-final-break.txt", "ends-with-blank-line.txt", "utf8.txt",
+          "utf8-bom.txt", "utf16le-bom.txt", "cp1252.txt", "c1-bytes.txt", "every-byte.bin", "nul-bytes.txt",
+          "invalid-utf8.txt", "line-separator.txt", "paragraph-separators.txt", "paragraph-separators-utf16.txt"})
         QTest::newRow(name) << QString::fromLatin1(name) << QByteArray();
     QTest::newRow("mixed-breaks.txt") << "mixed-breaks.txt" << QByteArray("one\r\ntwo\r\nthree\r\nfour\r\n");
     QTest::newRow("lone-cr.txt") << "lone-cr.txt" << QByteArray("mac\rstyle\r\r");
@@ -163,7 +169,9 @@ void TestDocumentFiles::roundTripAddsOneLineBreak()
     QCOMPARE(d.Prompts(), QStringList());
     if (expected.isEmpty()) {
         const TextFormat format = d.w().documents().state().format;
-        QByteArray lineBreak = format.lineBreak == LineBreak::Lf ? "\n" : format.lineBreak == LineBreak::Cr ? "\r" : "\r\n";
+        QByteArray lineBreak = format.lineBreak == LineBreak::Lf   ? "\n"
+                               : format.lineBreak == LineBreak::Cr ? "\r"
+                                                                   : "\r\n";
         if (format.encoding == TextEncoding::Utf16LE) {
             QByteArray wide;
             for (const char c : lineBreak)
@@ -222,7 +230,9 @@ void TestDocumentFiles::newPaths()
 void TestDocumentFiles::newForgetsTheLastFile()
 {
     Docs d;
-    const QByteArray utf16("\xFF\xFE" "o\0l\0d\0\n\0", 10);
+    const QByteArray utf16("\xFF\xFE"
+                           "o\0l\0d\0\n\0",
+                           10);
     const QString file = d.Write(QStringLiteral("wide.txt"), utf16);
     d.Open(file);
     QCOMPARE(d.w().documents().state().format.encoding, TextEncoding::Utf16LE);
@@ -263,7 +273,7 @@ void TestDocumentFiles::openPromptsAndDialog()
     QTest::keyClicks(d.visiblePane(), QStringLiteral("unsaved"));
     d.t.host.answers.enqueue(MsgAnswer::Cancel);
     d.t.host.openAnswers.enqueue(file);  // would replace the text, were the dialog shown
-    d.Trigger("cmdopen");  // Cancel ends Open at once
+    d.Trigger("cmdopen");                // Cancel ends Open at once
     QCOMPARE(d.Prompts(), QStringList{"Save changes to current file?|67|File Save Confirmation"});
     QCOMPARE(d.w().prompter().MsgResult(), qint16(0));  // that answer is not stored
     QCOMPARE(d.t.host.dialogs.size(), 0);
@@ -313,8 +323,8 @@ void TestDocumentFiles::cfmStampAndTitle()
     const QString stamped = d.Write(QStringLiteral("report.htm"), ".CFm header\r\nbody");
     d.t.host.clock = QDateTime(QDate(2009, 5, 4), QTime(15, 7, 45));
     d.Open(stamped);
-    QCOMPARE(d.Text(), QStringLiteral(".CFm header\nbody\n\n") +
-                           EditCommands::timeDateStamp(d.t.host.clock, QLocale::system()));
+    QCOMPARE(d.Text(),
+             QStringLiteral(".CFm header\nbody\n\n") + EditCommands::timeDateStamp(d.t.host.clock, QLocale::system()));
     QCOMPARE(d.panes().Text(Panes::Wrapping), d.Text());
     QCOMPARE(d.w().documents().state().DocumentSaved, quint8(0));
     QCOMPARE(d.w().windowTitle(), QStringLiteral("report.htm - Tagquill"));
@@ -353,21 +363,24 @@ void TestDocumentFiles::openFailures()
     }
     QTest::keyClicks(d.visiblePane(), QStringLiteral("edited "));
     d.t.host.answers << MsgAnswer::No << MsgAnswer::No;  // no saving first; then No to the failure's question
-    d.Open(path);  // No to the second question opens the dialog again: cancelled
+    d.Open(path);                                        // No to the second question opens the dialog again: cancelled
 
     QCOMPARE(d.Text(), QStringLiteral("edited current\n"));  // never half-replaced
     QCOMPARE(d.w().windowTitle(), QStringLiteral("current.cfm - Tagquill"));
     const QString first = QStringLiteral("Save changes to current file?|67|File Save Confirmation");
     if (kind == QLatin1String("large")) {
-        QCOMPARE(d.Prompts(), (QStringList{first, "Out Of Memory, File Too Large.\rThe editor opens files of up to 256 MiB.|64|"}));
+        QCOMPARE(d.Prompts(),
+                 (QStringList{first, "Out Of Memory, File Too Large.\rThe editor opens files of up to 256 MiB.|64|"}));
         QCOMPARE(d.w().documents().state().DocumentPath, current);
         QCOMPARE(d.t.host.dialogs.size(), 2);  // this Open's and the first one's
     } else {
         const QString reason = kind == QLatin1String("missing")  ? QStringLiteral("No such file or directory")
                                : kind == QLatin1String("folder") ? QStringLiteral("Is a directory")
                                                                  : QStringLiteral("It is not a regular file.");
-        QCOMPARE(d.Prompts(), (QStringList{first, "Error occcured while opening file " + path + "\r" + reason + "|16|File Open Error",
-                                           "File not Saved, Save changes|20|File Save Error"}));
+        QCOMPARE(
+                d.Prompts(),
+                (QStringList{first, "Error occcured while opening file " + path + "\r" + reason + "|16|File Open Error",
+                             "File not Saved, Save changes|20|File Save Error"}));
         QCOMPARE(d.w().documents().state().DocumentPath, QString());
         QCOMPARE(d.w().prompter().MsgResult(), qint16(MsgAnswer::No));
         QCOMPARE(d.t.host.dialogs.size(), 3);  // opened again, without asking again
@@ -446,8 +459,11 @@ void TestDocumentFiles::saveFailureKeepsFlagAndFile()
     QVERIFY(QDir().mkpath(file));
     d.t.host.answers << MsgAnswer::Yes << MsgAnswer::Yes;  // save, and save although the file is gone
     d.Trigger("cmdsave");
-    QCOMPARE(d.Prompts().mid(1), (QStringList{file + " was changed by another program since it was opened. Save anyway?|68|File Save Confirmation",
-                                              "Unkown error while saving file " + file + "\rIs a directory|16|File Save Error"}));
+    QCOMPARE(d.Prompts().mid(1),
+             (QStringList{file
+                                  + " was changed by another program since it was opened. Save anyway?|68|File Save "
+                                    "Confirmation",
+                          "Unkown error while saving file " + file + "\rIs a directory|16|File Save Error"}));
     QCOMPARE(d.w().documents().state().DocumentSaved, quint8(0));  // not a success
     QVERIFY(QFileInfo(file).isDir());
     // So Exit still asks.
@@ -460,8 +476,10 @@ void TestDocumentFiles::saveAsFailures_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("folder does not exist") << "no/such/folder/x.cfm" << "No such file or directory";
-    QTest::newRow("a folder") << "afolder" << "Is a directory";
+    QTest::newRow("folder does not exist") << "no/such/folder/x.cfm"
+                                           << "No such file or directory";
+    QTest::newRow("a folder") << "afolder"
+                              << "Is a directory";
 }
 
 void TestDocumentFiles::saveAsFailures()
@@ -475,7 +493,8 @@ void TestDocumentFiles::saveAsFailures()
     QTest::keyClicks(d.visiblePane(), QStringLiteral("more"));
     const QString path = d.Path(target);
     d.SaveAs(path);
-    QCOMPARE(d.Prompts(), QStringList{"Unkown error while saving file " + path + "\r" + reason + "|16|File Save Error"});
+    QCOMPARE(d.Prompts(),
+             QStringList{"Unkown error while saving file " + path + "\r" + reason + "|16|File Save Error"});
     QCOMPARE(d.w().prompter().MsgResult(), qint16(MsgAnswer::Ok));
     QCOMPARE(d.w().documents().state().DocumentPath, QString());
     QCOMPARE(d.w().documents().state().DocumentSaved, quint8(0));
@@ -640,7 +659,8 @@ void TestDocumentFiles::noWriteBitRefusedEvenForRoot()
     QTest::keyClicks(d.visiblePane(), QStringLiteral("edit "));
     d.t.host.answers.enqueue(MsgAnswer::Yes);
     d.Trigger("cmdsave");
-    QCOMPARE(d.Prompts().last(), "Unkown error while saving file " + file + "\rThe file is read-only.|16|File Save Error");
+    QCOMPARE(d.Prompts().last(),
+             "Unkown error while saving file " + file + "\rThe file is read-only.|16|File Save Error");
     QCOMPARE(Bytes(file), QByteArray("keep\r\n"));
     struct stat st;
     QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
@@ -683,7 +703,10 @@ void TestDocumentFiles::changedOnDiskAsks()
     }
     d.t.host.answers << MsgAnswer::Yes << MsgAnswer(answer);
     d.Trigger("cmdsave");
-    QCOMPARE(d.Prompts().mid(1), QStringList{file + " was changed by another program since it was opened. Save anyway?|68|File Save Confirmation"});
+    QCOMPARE(d.Prompts().mid(1),
+             QStringList{
+                     file
+                     + " was changed by another program since it was opened. Save anyway?|68|File Save Confirmation"});
     if (MsgAnswer(answer) == MsgAnswer::No) {
         QCOMPARE(Bytes(file), theirs);
         QCOMPARE(d.Text(), QStringLiteral("edit mine\n"));

@@ -13,10 +13,10 @@ enum class Via { Menu, Keys };
 void Run(FocusedEditor &e, Via via, const QString &item)
 {
     static const QHash<QString, QKeyCombination> keys = {
-        {"cmdcut", Qt::CTRL | Qt::Key_X},       {"cmdcopy", Qt::CTRL | Qt::Key_C},
-        {"cmdpaste", Qt::CTRL | Qt::Key_V},     {"cmddelete", QKeyCombination(Qt::Key_Delete)},
-        {"cmselectall", Qt::CTRL | Qt::Key_A},  {"cmdtimedate", QKeyCombination(Qt::Key_F5)},
-        {"cmdundo", Qt::CTRL | Qt::Key_Z},      {"cmdredo", Qt::CTRL | Qt::Key_R},
+            {"cmdcut", Qt::CTRL | Qt::Key_X},      {"cmdcopy", Qt::CTRL | Qt::Key_C},
+            {"cmdpaste", Qt::CTRL | Qt::Key_V},    {"cmddelete", QKeyCombination(Qt::Key_Delete)},
+            {"cmselectall", Qt::CTRL | Qt::Key_A}, {"cmdtimedate", QKeyCombination(Qt::Key_F5)},
+            {"cmdundo", Qt::CTRL | Qt::Key_Z},     {"cmdredo", Qt::CTRL | Qt::Key_R},
     };
     if (via == Via::Menu) {
         QAction *a = e.w().action(item);
@@ -28,7 +28,10 @@ void Run(FocusedEditor &e, Via via, const QString &item)
     }
 }
 
-QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+QString Clipboard()
+{
+    return QGuiApplication::clipboard()->text();
+}
 
 // Opens the real Edit menu and reads the four states it set.
 QString EditMenuStates(FocusedEditor &e)
@@ -43,7 +46,8 @@ QString EditMenuStates(FocusedEditor &e)
 }
 }  // namespace
 
-class TestEditCommands : public QObject {
+class TestEditCommands : public QObject
+{
     Q_OBJECT
 private slots:
     void commands_data();
@@ -80,8 +84,8 @@ void TestEditCommands::commands_data()
         for (Via via : {Via::Menu, Via::Keys})
             for (const EditCase &c : kEditCases)
                 QTest::addRow("%s, %s%s", c.name, via == Via::Menu ? "menu" : "keys", wrapped ? ", wrapped" : "")
-                    << int(via) << bool(wrapped) << c.item << c.text << c.start << c.length << c.clip << c.expect
-                    << c.expectStart << c.expectLength << c.expectClip << c.snapshot;
+                        << int(via) << bool(wrapped) << c.item << c.text << c.start << c.length << c.clip << c.expect
+                        << c.expectStart << c.expectLength << c.expectClip << c.snapshot;
 }
 
 void TestEditCommands::commands()
@@ -129,7 +133,8 @@ void TestEditCommands::editMenuStates_data()
     QTest::addColumn<QString>("states");  // cut, copy, paste, delete
     for (bool wrapped : {false, true})
         for (const MenuStateCase &c : kMenuStateCases)
-            QTest::addRow("%s%s", c.name, wrapped ? ", wrapped" : "") << wrapped << c.selLength << c.clipboard << c.states;
+            QTest::addRow("%s%s", c.name, wrapped ? ", wrapped" : "")
+                    << wrapped << c.selLength << c.clipboard << c.states;
 }
 
 void TestEditCommands::editMenuStates()
@@ -168,9 +173,12 @@ void TestEditCommands::timeDateStampFollowsLocale_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("stamp");
-    QTest::newRow("en_US") << "en_US" << " 3:07:45 PM on 5/4/2009";
-    QTest::newRow("de_DE") << "de_DE" << " 15:07:45 on 04.05.2009";
-    QTest::newRow("en_GB") << "en_GB" << " 15:07:45 on 04/05/2009";
+    QTest::newRow("en_US") << "en_US"
+                           << " 3:07:45 PM on 5/4/2009";
+    QTest::newRow("de_DE") << "de_DE"
+                           << " 15:07:45 on 04.05.2009";
+    QTest::newRow("en_GB") << "en_GB"
+                           << " 15:07:45 on 04/05/2009";
 }
 
 void TestEditCommands::timeDateStampFollowsLocale()
@@ -240,9 +248,9 @@ void TestEditCommands::pasteUndoPasteRedo()
     e.w().action(QStringLiteral("cmdpaste"))->trigger();  // AB, snapshot A
     e.w().action(QStringLiteral("cmdundo"))->trigger();   // A, snapshot AB
     e.Select(0, 0);
-    e.w().action(QStringLiteral("cmdpaste"))->trigger();  // BA, snapshot A
+    e.w().action(QStringLiteral("cmdpaste"))->trigger();             // BA, snapshot A
     QVERIFY(!e.w().action(QStringLiteral("cmdundo"))->isEnabled());  // a paste leaves the items alone
-    e.w().action(QStringLiteral("cmdredo"))->trigger();   // the text just before the second paste
+    e.w().action(QStringLiteral("cmdredo"))->trigger();              // the text just before the second paste
     QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("A"));
     QCOMPARE(e.w().undoSlots().lbldata(), QStringLiteral("BA"));
     QVERIFY(e.w().action(QStringLiteral("cmdundo"))->isEnabled());

@@ -13,7 +13,8 @@
 
 using Editor = FocusedEditor;
 
-class TestEditor : public QObject {
+class TestEditor : public QObject
+{
     Q_OBJECT
 private slots:
     void typingMirrorsIntoTheOtherPane();
@@ -72,9 +73,9 @@ void TestEditor::wordWrapSwitchesPanesWithItsMessages()
     // The box comes last, with the new pane already on screen.
     bool switchedBeforeBox = false;
     e.t.host.onBox = [&](const ScriptedHost::Box &) {
-        switchedBeforeBox = e.t.w().wordWrap().WordWrapOn() == item->isChecked() &&
-                            e.pane(Panes::Wrapping)->isVisible() == item->isChecked() &&
-                            e.pane(Panes::Unwrapped)->isVisible() != item->isChecked();
+        switchedBeforeBox = e.t.w().wordWrap().WordWrapOn() == item->isChecked()
+                            && e.pane(Panes::Wrapping)->isVisible() == item->isChecked()
+                            && e.pane(Panes::Unwrapped)->isVisible() != item->isChecked();
     };
 
     e.WordWrap();
@@ -151,10 +152,22 @@ void TestEditor::readoutShowsPositionBeforeTheKey_data()
     QTest::addColumn<QString>("nextRow");
     QTest::addColumn<QString>("nextCol");
     // text: "ab\ncdef\ng"
-    QTest::newRow("start") << 0 << int(Qt::Key_Right) << "Line: 1" << "Col: 1" << "Line: 1" << "Col: 2";
-    QTest::newRow("line 2 after 3 chars") << 6 << int(Qt::Key_Left) << "Line: 2" << "Col: 4" << "Line: 2" << "Col: 3";
-    QTest::newRow("down from line 1") << 1 << int(Qt::Key_Down) << "Line: 1" << "Col: 2" << "Line: 2" << "Col: 2";
-    QTest::newRow("end of text") << 9 << int(Qt::Key_Up) << "Line: 3" << "Col: 2" << "Line: 2" << "Col: 2";
+    QTest::newRow("start") << 0 << int(Qt::Key_Right) << "Line: 1"
+                           << "Col: 1"
+                           << "Line: 1"
+                           << "Col: 2";
+    QTest::newRow("line 2 after 3 chars") << 6 << int(Qt::Key_Left) << "Line: 2"
+                                          << "Col: 4"
+                                          << "Line: 2"
+                                          << "Col: 3";
+    QTest::newRow("down from line 1") << 1 << int(Qt::Key_Down) << "Line: 1"
+                                      << "Col: 2"
+                                      << "Line: 2"
+                                      << "Col: 2";
+    QTest::newRow("end of text") << 9 << int(Qt::Key_Up) << "Line: 3"
+                                 << "Col: 2"
+                                 << "Line: 2"
+                                 << "Col: 2";
 }
 
 void TestEditor::readoutShowsPositionBeforeTheKey()

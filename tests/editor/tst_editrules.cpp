@@ -13,10 +13,14 @@
 #include "support/PaneRig.h"
 
 namespace {
-QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+QString Clipboard()
+{
+    return QGuiApplication::clipboard()->text();
+}
 
 // The commands on a rig, with the four items the Edit menu judges.
-struct EditRig : PaneRig {
+struct EditRig : PaneRig
+{
     QAction cut, copy, paste, del, undo, redo;
     QLineEdit *findBox = nullptr;  // the find box being edited, when set
     EditCommands edit{*panes, host, undoSlots, ClipboardItems{&cut, &copy, &paste, &del}, [this] { return findBox; }};
@@ -26,17 +30,21 @@ struct EditRig : PaneRig {
     void run(const QString &item)
     {
         const QHash<QString, std::function<void()>> handlers = {
-            {"cmdcut", [this] { edit.cmdcut_Click(); }},        {"cmdcopy", [this] { edit.cmdcopy_Click(); }},
-            {"cmdpaste", [this] { edit.cmdpaste_Click(); }},    {"cmddelete", [this] { edit.cmddelete_Click(); }},
-            {"cmselectall", [this] { edit.cmselectall_Click(); }}, {"cmdundo", [this] { undoRedo.cmdundo_Click(); }},
-            {"cmdredo", [this] { undoRedo.cmdredo_Click(); }},
+                {"cmdcut", [this] { edit.cmdcut_Click(); }},
+                {"cmdcopy", [this] { edit.cmdcopy_Click(); }},
+                {"cmdpaste", [this] { edit.cmdpaste_Click(); }},
+                {"cmddelete", [this] { edit.cmddelete_Click(); }},
+                {"cmselectall", [this] { edit.cmselectall_Click(); }},
+                {"cmdundo", [this] { undoRedo.cmdundo_Click(); }},
+                {"cmdredo", [this] { undoRedo.cmdredo_Click(); }},
         };
         handlers.value(item)();
     }
 };
 }  // namespace
 
-class TestEditRules : public QObject {
+class TestEditRules : public QObject
+{
     Q_OBJECT
 private slots:
     void commands_data();
@@ -64,8 +72,8 @@ void TestEditRules::commands_data()
     for (bool wrapped : {false, true})
         for (const EditCase &c : kEditCases)
             QTest::addRow("%s%s", c.name, wrapped ? ", wrapped" : "")
-                << wrapped << c.item << c.text << c.start << c.length << c.clip << c.expect << c.expectStart
-                << c.expectLength << c.expectClip << c.snapshot;
+                    << wrapped << c.item << c.text << c.start << c.length << c.clip << c.expect << c.expectStart
+                    << c.expectLength << c.expectClip << c.snapshot;
 }
 
 void TestEditRules::commands()
@@ -112,7 +120,8 @@ void TestEditRules::menuStates_data()
     QTest::addColumn<QString>("states");  // cut, copy, paste, delete
     for (bool wrapped : {false, true})
         for (const MenuStateCase &c : kMenuStateCases)
-            QTest::addRow("%s%s", c.name, wrapped ? ", wrapped" : "") << wrapped << c.selLength << c.clipboard << c.states;
+            QTest::addRow("%s%s", c.name, wrapped ? ", wrapped" : "")
+                    << wrapped << c.selLength << c.clipboard << c.states;
 }
 
 void TestEditRules::menuStates()

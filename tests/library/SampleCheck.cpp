@@ -13,12 +13,16 @@
 
 namespace {
 // Tags that always come with their closing tag.
-const QStringList kPaired = {
-    "cfoutput", "cfloop", "cfif", "cfquery", "cftry", "cfcatch", "cfscript", "cffunction", "cfcomponent",
-    "cfswitch", "cfcase", "cfdefaultcase", "cfsavecontent", "cfmail", "cfform", "cftransaction", "cflock",
-    "cfsilent", "cfchart", "cfdocument", "cftable", "cfstoredproc", "cflogin", "cfxml", "cftimer"};
+const QStringList kPaired = {"cfoutput",      "cfloop",        "cfif",          "cfquery",     "cftry",
+                             "cfcatch",       "cfscript",      "cffunction",    "cfcomponent", "cfswitch",
+                             "cfcase",        "cfdefaultcase", "cfsavecontent", "cfmail",      "cfform",
+                             "cftransaction", "cflock",        "cfsilent",      "cfchart",     "cfdocument",
+                             "cftable",       "cfstoredproc",  "cflogin",       "cfxml",       "cftimer"};
 
-QString Folder(const SampleCategory &row) { return QString::fromUtf8(row.folder).replace(QLatin1Char('\\'), QLatin1Char('/')); }
+QString Folder(const SampleCategory &row)
+{
+    return QString::fromUtf8(row.folder).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
 
 // The text with its CFML comments blanked out, line breaks kept, so that a
 // position in it is the same position in the text; `error` set when they do
@@ -28,7 +32,7 @@ QString WithoutComments(const QString &text, QString *error)
     QString out = text;
     int depth = 0;  // CFML comments nest
     for (qsizetype i = 0; i < text.size();) {
-        const qsizetype width = text.mid(i, 5) == QLatin1String("<!---") ? 5
+        const qsizetype width = text.mid(i, 5) == QLatin1String("<!---")  ? 5
                                 : text.mid(i, 4) == QLatin1String("--->") ? 4
                                                                           : 1;
         if (width == 5) {
@@ -51,7 +55,10 @@ QString WithoutComments(const QString &text, QString *error)
     return out;
 }
 
-int lineAt(const QString &text, qsizetype pos) { return int(text.left(pos).count(QLatin1Char('\n'))) + 1; }
+int lineAt(const QString &text, qsizetype pos)
+{
+    return int(text.left(pos).count(QLatin1Char('\n'))) + 1;
+}
 
 QString atLine(const QString &text, qsizetype pos, const QString &problem)
 {
@@ -149,7 +156,8 @@ QString withoutStrings(const QString &expression)
 }
 
 // A CFML tag: where it starts and ends, its name and the text of its attributes.
-struct Tag {
+struct Tag
+{
     qsizetype begin = 0, end = 0;  // its '<' and one past its '>'
     QString name;                  // in lower case
     QString attributes;
@@ -255,15 +263,60 @@ bool isYes(const QString &value)
 // Every CF7 function named Is... returns a boolean.
 bool converts(const QString &function)
 {
-    static const QSet<QString> names = {
-        "htmleditformat", "htmlcodeformat", "urlencodedformat", "jsstringformat", "xmlformat",
-        "val", "int", "fix", "round", "ceiling", "abs", "sgn", "len", "listlen", "arraylen",
-        "numberformat", "decimalformat", "dollarformat", "lsnumberformat", "lscurrencyformat",
-        "lseurocurrencyformat", "dateformat", "timeformat", "lsdateformat", "lstimeformat", "yesnoformat",
-        "createodbcdate", "createodbcdatetime", "createodbctime", "hash", "tobase64", "asc", "find",
-        "findnocase", "refind", "refindnocase", "listfind", "listfindnocase", "listcontains",
-        "listcontainsnocase", "compare", "comparenocase", "datediff", "year", "month", "day", "hour",
-        "minute", "second", "dayofweek", "dayofyear", "quarter", "week", "structkeyexists"};
+    static const QSet<QString> names = {"htmleditformat",
+                                        "htmlcodeformat",
+                                        "urlencodedformat",
+                                        "jsstringformat",
+                                        "xmlformat",
+                                        "val",
+                                        "int",
+                                        "fix",
+                                        "round",
+                                        "ceiling",
+                                        "abs",
+                                        "sgn",
+                                        "len",
+                                        "listlen",
+                                        "arraylen",
+                                        "numberformat",
+                                        "decimalformat",
+                                        "dollarformat",
+                                        "lsnumberformat",
+                                        "lscurrencyformat",
+                                        "lseurocurrencyformat",
+                                        "dateformat",
+                                        "timeformat",
+                                        "lsdateformat",
+                                        "lstimeformat",
+                                        "yesnoformat",
+                                        "createodbcdate",
+                                        "createodbcdatetime",
+                                        "createodbctime",
+                                        "hash",
+                                        "tobase64",
+                                        "asc",
+                                        "find",
+                                        "findnocase",
+                                        "refind",
+                                        "refindnocase",
+                                        "listfind",
+                                        "listfindnocase",
+                                        "listcontains",
+                                        "listcontainsnocase",
+                                        "compare",
+                                        "comparenocase",
+                                        "datediff",
+                                        "year",
+                                        "month",
+                                        "day",
+                                        "hour",
+                                        "minute",
+                                        "second",
+                                        "dayofweek",
+                                        "dayofyear",
+                                        "quarter",
+                                        "week",
+                                        "structkeyexists"};
     const QString f = function.toLower();
     return names.contains(f) || (f.size() > 2 && f.startsWith(QLatin1String("is")));
 }
@@ -271,16 +324,20 @@ bool converts(const QString &function)
 // Operators whose result is a number or a boolean, whatever text goes in.
 bool isOperatorWord(const QString &word)
 {
-    static const QSet<QString> words = {"mod", "eq", "neq", "is", "gt", "lt", "gte", "lte", "ge", "le", "not",
-                                        "and", "or", "xor", "eqv", "imp", "contains", "equal", "than", "less",
-                                        "greater"};
+    static const QSet<QString> words = {"mod", "eq",  "neq",      "is",    "gt",   "lt",   "gte",
+                                        "lte", "ge",  "le",       "not",   "and",  "or",   "xor",
+                                        "eqv", "imp", "contains", "equal", "than", "less", "greater"};
     return words.contains(word.toLower());
 }
 
-bool isArithmetic(QChar c) { return QStringLiteral("+-*/\\^").contains(c); }
+bool isArithmetic(QChar c)
+{
+    return QStringLiteral("+-*/\\^").contains(c);
+}
 
 // A request variable referred to in an expression.
-struct InputUse {
+struct InputUse
+{
     qsizetype at = 0;  // in the expression
     QString written;   // as the sample writes it: url.id, form["name"]
     QString scope, key;
@@ -290,8 +347,8 @@ struct InputUse {
 QList<InputUse> inputUses(const QString &expression, bool withArguments)
 {
     static const QRegularExpression use(
-        QStringLiteral("(?<![\\w.$\\]])(form|url|cookie|cgi|arguments)\\s*(?:\\.\\s*([A-Za-z_]\\w*)|(?=\\[))"),
-        QRegularExpression::CaseInsensitiveOption);
+            QStringLiteral("(?<![\\w.$\\]])(form|url|cookie|cgi|arguments)\\s*(?:\\.\\s*([A-Za-z_]\\w*)|(?=\\[))"),
+            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression bracketKey(QStringLiteral("^\\[\\s*[\"']([^\"']*)[\"']"));
     const QString flat = withoutStrings(expression);
     QList<InputUse> out;
@@ -376,10 +433,9 @@ QList<InputUse> inputUses(const QString &expression, bool withArguments)
 // QUERY_STRING, PATH_INFO, ...) carry what the visitor sent.
 bool serverSet(const QString &cgiName)
 {
-    static const QSet<QString> names = {"script_name", "remote_addr", "request_method", "server_port",
-                                        "server_port_secure", "server_protocol", "server_software",
-                                        "gateway_interface", "cf_template_path", "content_length", "https",
-                                        "local_addr"};
+    static const QSet<QString> names = {"script_name",        "remote_addr",     "request_method",  "server_port",
+                                        "server_port_secure", "server_protocol", "server_software", "gateway_interface",
+                                        "cf_template_path",   "content_length",  "https",           "local_addr"};
     return names.contains(cgiName.toLower());
 }
 
@@ -389,14 +445,15 @@ bool serverSet(const QString &cgiName)
 // flow, so either anywhere in the page counts.
 QSet<QString> checkedInputs(const QList<Tag> &tags)
 {
-    static const QSet<QString> types = {"numeric", "integer", "float", "boolean", "date", "time", "eurodate",
-                                        "usdate", "uuid", "guid", "range", "zipcode", "telephone", "ssn",
-                                        "social_security_number", "creditcard", "variablename"};
+    static const QSet<QString> types = {"numeric",    "integer",     "float",     "boolean", "date",
+                                        "time",       "eurodate",    "usdate",    "uuid",    "guid",
+                                        "range",      "zipcode",     "telephone", "ssn",     "social_security_number",
+                                        "creditcard", "variablename"};
     static const QRegularExpression param(QStringLiteral("^\\s*(form|url|cookie|cgi)\\.(\\w+)\\s*$"),
                                           QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression set(
-        QStringLiteral("^\\s*(form|url|cookie|cgi)\\s*\\.\\s*(\\w+)\\s*=\\s*(\\w+)\\s*\\("),
-        QRegularExpression::CaseInsensitiveOption);
+            QStringLiteral("^\\s*(form|url|cookie|cgi)\\s*\\.\\s*(\\w+)\\s*=\\s*(\\w+)\\s*\\("),
+            QRegularExpression::CaseInsensitiveOption);
     QSet<QString> out;
     for (const Tag &t : tags) {
         if (t.closing)
@@ -484,8 +541,8 @@ QStringList checkRequestValues(const QString &code, const QList<Tag> &tags)
             region = Plain;
         else if (t.name.startsWith(QLatin1String("cfmail")))
             region = attributesOf(t.attributes).value(QStringLiteral("type")).toLower() == QLatin1String("html")
-                         ? Output
-                         : Plain;
+                             ? Output
+                             : Plain;
         open << qMakePair(t.name, region);
     }
     scan(from, code.size());
@@ -513,11 +570,11 @@ QStringList checkDotKeys(const QString &code, const QList<Tag> &tags)
 {
     // A variable, its keys and indexes, and no call.
     const QString variable =
-        QStringLiteral("([A-Za-z_]\\w*+(?:\\.[A-Za-z_]\\w*+|\\[[^\\]\\r\\n]*\\])*+)\\s*(?![\\w(.\\[])");
+            QStringLiteral("([A-Za-z_]\\w*+(?:\\.[A-Za-z_]\\w*+|\\[[^\\]\\r\\n]*\\])*+)\\s*(?![\\w(.\\[])");
     static const QRegularExpression leading(QStringLiteral("^\\s*#?\\s*") + variable);
     static const QRegularExpression keyFunction(
-        QStringLiteral("\\b(?:StructKeyList|StructKeyArray|StructSort)\\s*\\(\\s*") + variable,
-        QRegularExpression::CaseInsensitiveOption);
+            QStringLiteral("\\b(?:StructKeyList|StructKeyArray|StructSort)\\s*\\(\\s*") + variable,
+            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression forIn(QStringLiteral("\\bfor\\s*\\(\\s*(?:var\\s+)?\\w+\\s+in\\s+") + variable,
                                           QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression transform(QStringLiteral("\\bXmlTransform\\s*\\("),
@@ -525,12 +582,13 @@ QStringList checkDotKeys(const QString &code, const QList<Tag> &tags)
     static const QRegularExpression wholeVariable(QStringLiteral("^") + variable + QStringLiteral("$"));
     // A target ending in a dot-notation key; a cfset names it first.
     const QString target = QStringLiteral(
-        "([A-Za-z_]\\w*(?:\\s*\\.\\s*[A-Za-z_]\\w*|\\[[^\\]\\r\\n]*\\])*\\s*\\.\\s*[A-Za-z_]\\w*)\\s*=(?!=)");
+            "([A-Za-z_]\\w*(?:\\s*\\.\\s*[A-Za-z_]\\w*|\\[[^\\]\\r\\n]*\\])*\\s*\\.\\s*[A-Za-z_]\\w*)\\s*=(?!=)");
     static const QRegularExpression inScript(QStringLiteral("(?<![\\w.\\]])") + target);
     static const QRegularExpression inSet(QStringLiteral("^\\s*(?:var\\s+)?") + target,
                                           QRegularExpression::CaseInsensitiveOption);
 
-    struct Reader {
+    struct Reader
+    {
         QStringList parts;
         bool nested;  // sees keys below its own too
     };
@@ -577,7 +635,8 @@ QStringList checkDotKeys(const QString &code, const QList<Tag> &tags)
     }
 
     // Assignments: the text of each cfset, and the body of each cfscript.
-    struct Place {
+    struct Place
+    {
         qsizetype offset;
         QString text;
         const QRegularExpression *assignment;
@@ -619,19 +678,19 @@ QStringList checkDotKeys(const QString &code, const QList<Tag> &tags)
             if (owner.last().compare(QLatin1String("XmlAttributes"), Qt::CaseInsensitive) == 0) {
                 problems << atLine(code, at,
                                    QStringLiteral("%1 stores the attribute name as %2; use XmlAttributes[\"%3\"]")
-                                       .arg(written, key.toUpper(), key));
+                                           .arg(written, key.toUpper(), key));
             } else if (std::any_of(xslt.begin(), xslt.end(),
                                    [&](const QStringList &r) { return within(owner, r, false); })) {
                 problems << atLine(code, at,
                                    QStringLiteral("%1 stores the key as %2, but XSLT parameter names match case; "
                                                   "use brackets")
-                                       .arg(written, key.toUpper()));
+                                           .arg(written, key.toUpper()));
             } else if (std::any_of(shown.begin(), shown.end(),
                                    [&](const Reader &r) { return within(owner, r.parts, r.nested); })) {
                 problems << atLine(code, at,
                                    QStringLiteral("%1 stores the key as %2, and the page reads the keys back; "
                                                   "use brackets")
-                                       .arg(written, key.toUpper()));
+                                           .arg(written, key.toUpper()));
             }
         }
     }
@@ -667,8 +726,9 @@ const QStringList kEnterprise = {"SendGatewayMessage", "GetGatewayHelper"};
 QRegularExpression useOf(const QString &name, bool entry = false)
 {
     return QRegularExpression((entry ? QStringLiteral("^") : QString())
-                                  + (name.startsWith(QLatin1String("cf")) ? QStringLiteral("<%1(?=[\\s>/])").arg(name)
-                                                                          : QStringLiteral("\\b%1\\s*\\(").arg(name)),
+                                      + (name.startsWith(QLatin1String("cf"))
+                                                 ? QStringLiteral("<%1(?=[\\s>/])").arg(name)
+                                                 : QStringLiteral("\\b%1\\s*\\(").arg(name)),
                               QRegularExpression::CaseInsensitiveOption);
 }
 
@@ -693,8 +753,8 @@ QStringList checkOpeningWords(const QString &text, const QString &code)
         else if (kEnterprise.contains(name) && !saysEdition)
             problems << atLine(code, use.capturedStart(),
                                name
-                                   + QStringLiteral(" needs the Enterprise or Developer edition, "
-                                                    "but the opening comments do not say so"));
+                                       + QStringLiteral(" needs the Enterprise or Developer edition, "
+                                                        "but the opening comments do not say so"));
     }
     return problems;
 }
@@ -712,8 +772,8 @@ QStringList checkTagHabits(const QString &code, const QList<Tag> &tags)
     // cfhttp gives fileContent as a Java byte stream for XML content types.
     for (auto it = xmlParse.globalMatch(code); it.hasNext();)
         problems << atLine(
-            code, it.next().capturedStart(),
-            QStringLiteral("XmlParse of fileContent, a byte stream for XML responses; use fileContent.toString()"));
+                code, it.next().capturedStart(),
+                QStringLiteral("XmlParse of fileContent, a byte stream for XML responses; use fileContent.toString()"));
 
     int tryDepth = 0;
     for (qsizetype k = 0; k < tags.size(); ++k) {
@@ -732,7 +792,7 @@ QStringList checkTagHabits(const QString &code, const QList<Tag> &tags)
                                                   "server failure; add spoolEnable=\"no\""));
         } else if (t.name == QLatin1String("cffile")
                    && a.value(QStringLiteral("action")).trimmed().compare(QLatin1String("upload"), Qt::CaseInsensitive)
-                          == 0) {
+                              == 0) {
             // accept= trusts the MIME type the browser sends; only the saved
             // file's extension says whether the server would run it.
             if (!code.contains(QLatin1String("serverFileExt"), Qt::CaseInsensitive))
@@ -745,13 +805,13 @@ QStringList checkTagHabits(const QString &code, const QList<Tag> &tags)
             if (m.hasMatch() && numberValue.match(a.value(QStringLiteral("default"))).hasMatch()
                 && (type.isEmpty() || type == QLatin1String("any"))) {
                 const QRegularExpression guard(
-                    QStringLiteral("\\b(?:IsNumeric|LSIsNumeric|IsValid|Val|Int)\\s*\\([^()]*\\b%1\\s*\\.\\s*%2\\b")
-                        .arg(m.captured(1), m.captured(2)),
-                    QRegularExpression::CaseInsensitiveOption);
+                        QStringLiteral("\\b(?:IsNumeric|LSIsNumeric|IsValid|Val|Int)\\s*\\([^()]*\\b%1\\s*\\.\\s*%2\\b")
+                                .arg(m.captured(1), m.captured(2)),
+                        QRegularExpression::CaseInsensitiveOption);
                 if (!guard.match(code).hasMatch())
                     problems << atLine(code, t.begin,
                                        QStringLiteral("%1 defaults to a number but has no type and no IsNumeric check")
-                                           .arg(a.value(QStringLiteral("name")).trimmed()));
+                                               .arg(a.value(QStringLiteral("name")).trimmed()));
             }
         } else if (t.name == QLatin1String("cftextarea") && isYes(a.value(QStringLiteral("required")))) {
             // The body is the initial value: with one, required never fails.
@@ -833,9 +893,10 @@ QStringList checkReferenceText(const QString &text)
             if (!description.contains(deprecated ? QLatin1String("deprecated") : QLatin1String("Enterprise"),
                                       Qt::CaseInsensitive))
                 problems << QStringLiteral("line %1: %2 %3, but its entry does not say so")
-                                .arg(i + 1)
-                                .arg(name, deprecated ? QStringLiteral("is deprecated")
-                                                      : QStringLiteral("needs the Enterprise or Developer edition"));
+                                    .arg(i + 1)
+                                    .arg(name, deprecated
+                                                       ? QStringLiteral("is deprecated")
+                                                       : QStringLiteral("needs the Enterprise or Developer edition"));
         }
     }
     return problems;
@@ -908,8 +969,8 @@ QStringList CheckLibrary(const QString &root, const QString &catalogPath)
                 break;
             }
         }
-        const QStringList textProblems = documentation ? checkReferenceText(text)
-                                                       : CheckSampleText(text, nameOfFile.value(relative));
+        const QStringList textProblems =
+                documentation ? checkReferenceText(text) : CheckSampleText(text, nameOfFile.value(relative));
         for (const QString &problem : textProblems)
             problems << relative + QStringLiteral(": ") + problem;
     }

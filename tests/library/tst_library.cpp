@@ -7,17 +7,16 @@
 #include <QPlainTextEdit>
 
 #include "about/AboutTagquill.h"
-#include "widgets/MenuItemArray.h"
 #include "support/FocusedEditor.h"
+#include "widgets/MenuItemArray.h"
 
 namespace {
 // It names the running program's own file: here, this suite's.
-const QString kCritical = QStringLiteral(
-    "Your copy of Tagquill may have been corrupted.\r"
-    "You are missing subdirectories containing example files!\r"
-    "Make sure tst_library is started from a location\r"
-    "that containes the subdirectories Code, Functions, Tags\r"
-    "and Documentation or download a fresh copy.");
+const QString kCritical = QStringLiteral("Your copy of Tagquill may have been corrupted.\r"
+                                         "You are missing subdirectories containing example files!\r"
+                                         "Make sure tst_library is started from a location\r"
+                                         "that containes the subdirectories Code, Functions, Tags\r"
+                                         "and Documentation or download a fresh copy.");
 
 // Visible item texts of a file-list submenu, as the user sees them.
 QStringList Shown(QMenu *menu)
@@ -51,7 +50,8 @@ void Choose(Tagquill &, QMenu *sub, const QString &text)
 }
 }  // namespace
 
-class TestLibrary : public QObject {
+class TestLibrary : public QObject
+{
     Q_OBJECT
 private slots:
     void menusListFolders();
@@ -72,12 +72,10 @@ void TestLibrary::menusListFolders()
 {
     TestWindow t({"Tags/Flow Control Tags/cfloop.cfm", "Tags/Flow Control Tags/cfif.cfm",
                   "Tags/Flow Control Tags/CFSWITCH.cfm", "Code/notes.html", "Code/guide.cfm", "Code/guide.txt",
-                  "Code/my sample & more.cfm", "Code/Grüße.cfm", "Code/abc", "Code/.hidden.cfm",
-                  "Code/sub/inner.cfm"});
+                  "Code/my sample & more.cfm", "Code/Grüße.cfm", "Code/abc", "Code/.hidden.cfm", "Code/sub/inner.cfm"});
     QVERIFY(!t.host.ended());
     QCOMPARE(Shown(t.w().menu("mnuFlowControlTags")), (QStringList{"cfif", "cfloop", "CFSWITCH"}));
-    QCOMPARE(Shown(t.w().menu("mnuExamples")),
-             (QStringList{"Grüße", "guide", "guide", "my sample && more", "notes."}));
+    QCOMPARE(Shown(t.w().menu("mnuExamples")), (QStringList{"Grüße", "guide", "guide", "my sample && more", "notes."}));
     MenuItemArray *code = t.w().array("mnuFilesInCode");
     QVERIFY(!code->element(0)->isVisible());
     QStringList captions;
@@ -105,9 +103,7 @@ void TestLibrary::missingFolderAtStartup()
     QFETCH(QString, missing);
     TestWindow t({"Tags/Flow Control Tags/cfloop.cfm"}, {missing}, false);
     bool splashAtBox = false;
-    t.host.onBox = [&](const ScriptedHost::Box &) {
-        splashAtBox = t.w().about() && t.w().about()->isVisible();
-    };
+    t.host.onBox = [&](const ScriptedHost::Box &) { splashAtBox = t.w().about() && t.w().about()->isVisible(); };
     QVERIFY(!t.Start());
     QCOMPARE(t.host.boxes.size(), 1);
     QCOMPARE(t.host.boxes[0].prompt, kCritical);
@@ -164,23 +160,36 @@ void TestLibrary::sameCaptionTwoCategories()
 
 void TestLibrary::insertFailures_data()
 {
-    QTest::addColumn<QString>("file");      // relative to the program folder
+    QTest::addColumn<QString>("file");  // relative to the program folder
     QTest::addColumn<QString>("top");
     QTest::addColumn<QString>("category");
-    QTest::addColumn<QString>("damage");    // what happens after start-up
+    QTest::addColumn<QString>("damage");  // what happens after start-up
     QTest::addColumn<QString>("message");
     const QString ext = QStringLiteral("The selected file does not have the required .cfm extension.\r"
                                        "Check the subdirectory and confirm all file extensions are .cfm");
-    QTest::newRow("sample deleted") << "Tags/Debugging Tags/cftrace.cfm" << "mnuTags" << "mnuDebuggingTags"
+    QTest::newRow("sample deleted") << "Tags/Debugging Tags/cftrace.cfm"
+                                    << "mnuTags"
+                                    << "mnuDebuggingTags"
                                     << "delete file" << ext;
-    QTest::newRow("not a .cfm") << "Tags/Debugging Tags/readme.txt" << "mnuTags" << "mnuDebuggingTags" << ""
-                                << ext;
-    QTest::newRow("folder gone, Tags") << "Tags/Debugging Tags/cftrace.cfm" << "mnuTags" << "mnuDebuggingTags"
-                                       << "delete folder" << "File Error # 76";
-    QTest::newRow("folder gone, Code") << "Code/x.cfm" << "mnuCode" << "mnuExamples" << "delete folder"
+    QTest::newRow("not a .cfm") << "Tags/Debugging Tags/readme.txt"
+                                << "mnuTags"
+                                << "mnuDebuggingTags"
+                                << "" << ext;
+    QTest::newRow("folder gone, Tags") << "Tags/Debugging Tags/cftrace.cfm"
+                                       << "mnuTags"
+                                       << "mnuDebuggingTags"
+                                       << "delete folder"
+                                       << "File Error # 76";
+    QTest::newRow("folder gone, Code") << "Code/x.cfm"
+                                       << "mnuCode"
+                                       << "mnuExamples"
+                                       << "delete folder"
                                        << "File Error: Path not found";
-    QTest::newRow("a folder, Functions") << "Functions/Other Functions/dir.cfm" << "mnuFunctions"
-                                         << "mnuOtherFunctions" << "make folder" << "File Error # 75";
+    QTest::newRow("a folder, Functions") << "Functions/Other Functions/dir.cfm"
+                                         << "mnuFunctions"
+                                         << "mnuOtherFunctions"
+                                         << "make folder"
+                                         << "File Error # 75";
 }
 
 void TestLibrary::insertFailures()

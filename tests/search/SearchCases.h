@@ -2,20 +2,21 @@
 
 // Replace and Replace All, through the window and on the bare panes alike:
 // the whole text, case-blind, left to right, the replacement never searched again.
-struct ReplaceCase {
+struct ReplaceCase
+{
     const char *name, *text, *find, *with;
     bool all;
     const char *expected;
 };
 
 inline const ReplaceCase kReplaceCases[] = {
-    {"replacement holding the term", "aaa", "a", "aa", true, "aaaaaa"},
-    {"ignores case, all", "Cat cat CAT", "cat", "dog", true, "dog dog dog"},
-    {"ignores case, first", "CAT cat", "cat", "dog", false, "dog cat"},
-    {"empty with deletes all", "abcb", "b", "", true, "ac"},
-    {"empty with deletes first", "abcb", "b", "", false, "acb"},
-    {"no overlap", "aaaa", "aa", "b", true, "bb"},
-    {"across lines", "ab\nab", "b", "c", true, "ac\nac"},
-    {"not found", "abc", "z", "y", true, "abc"},
-    {"empty find", "abc", "", "y", true, "abc"},
+        {"replacement holding the term", "aaa", "a", "aa", true, "aaaaaa"},
+        {"ignores case, all", "Cat cat CAT", "cat", "dog", true, "dog dog dog"},
+        {"ignores case, first", "CAT cat", "cat", "dog", false, "dog cat"},
+        {"empty with deletes all", "abcb", "b", "", true, "ac"},
+        {"empty with deletes first", "abcb", "b", "", false, "acb"},
+        {"no overlap", "aaaa", "aa", "b", true, "bb"},
+        {"across lines", "ab\nab", "b", "c", true, "ac\nac"},
+        {"not found", "abc", "z", "y", true, "abc"},
+        {"empty find", "abc", "", "y", true, "abc"},
 };

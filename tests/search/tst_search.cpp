@@ -10,7 +10,8 @@
 #include "support/FocusedEditor.h"
 
 namespace {
-struct Strip : FocusedEditor {
+struct Strip : FocusedEditor
+{
     explicit Strip(const QString &text) { w().documents().loadText(text); }
     TagquillControls &c() { return w().controls(); }
     void SetTerm(const QString &term) { c().txtfindwhat->setText(term); }
@@ -36,7 +37,8 @@ struct Strip : FocusedEditor {
 };
 }  // namespace
 
-class TestSearch : public QObject {
+class TestSearch : public QObject
+{
     Q_OBJECT
 private slots:
     void overlappingHitsThenMissThenFromTheTop_data();

@@ -11,7 +11,8 @@
 #include "support/PaneRig.h"
 
 namespace {
-struct SearchRig : PaneRig {
+struct SearchRig : PaneRig
+{
     QLineEdit *txtfindwhat = new QLineEdit(&window);
     QLineEdit *txtreplacewith = new QLineEdit(&window);
     QCheckBox *chkcase = new QCheckBox(&window);
@@ -37,7 +38,8 @@ struct SearchRig : PaneRig {
 };
 }  // namespace
 
-class TestSearchRules : public QObject {
+class TestSearchRules : public QObject
+{
     Q_OBJECT
 private slots:
     void overlappingHitsThenMissThenFromTheTop_data();
@@ -82,7 +84,7 @@ void TestSearchRules::findNextIgnoresCaseAndKeepsTheSavedTerm()
     SearchRig r(QStringLiteral("ABC abc ABC abc"));
     r.chkcase->setChecked(true);
     r.find(QStringLiteral("abc"));
-    QCOMPARE(r.pos(), 5);  // skips "ABC"
+    QCOMPARE(r.pos(), 5);                               // skips "ABC"
     r.txtfindwhat->setText(QStringLiteral("changed"));  // Find Next keeps what Find saved
     r.search.cmdfindnext_Click();
     QCOMPARE(r.pos(), 9);

@@ -10,9 +10,11 @@
 #include "support/TestWindow.h"
 
 // A started, active main window with the keyboard focus in a pane.
-struct FocusedEditor {
+struct FocusedEditor
+{
     TestWindow t;
-    explicit FocusedEditor(const QStringList &files = {}) : t(files)
+    explicit FocusedEditor(const QStringList &files = {})
+        : t(files)
     {
         t.w().activateWindow();
         if (!QTest::qWaitForWindowActive(&t.w()))

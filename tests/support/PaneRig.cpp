@@ -4,7 +4,8 @@
 #include <QTest>
 
 PaneRig::PaneRig()
-    : txteditor(new QPlainTextEdit(&window)), txteditor2(new QPlainTextEdit(&window))
+    : txteditor(new QPlainTextEdit(&window))
+    , txteditor2(new QPlainTextEdit(&window))
 {
     txteditor->setLineWrapMode(QPlainTextEdit::NoWrap);
     txteditor2->setLineWrapMode(QPlainTextEdit::WidgetWidth);

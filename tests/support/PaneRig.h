@@ -10,7 +10,8 @@
 
 // Two bare editor panes under Panes, a scripted host and the undo slots:
 // enough to build one subsystem on, without a main window.
-struct PaneRig {
+struct PaneRig
+{
     QWidget window;
     QPlainTextEdit *txteditor;
     QPlainTextEdit *txteditor2;

@@ -10,17 +10,19 @@
 
 // A host for tests: answers boxes and dialogs from queues, records every box
 // shown, runs on a fixed clock and records the end of the program.
-class ScriptedHost : public Host {
+class ScriptedHost : public Host
+{
 public:
-    struct Box {
+    struct Box
+    {
         QString prompt;
         int style;  // its number: buttons plus icon
         QString title;
     };
 
-    QList<Box> boxes;                // every box shown, in order
-    QQueue<MsgAnswer> answers;       // next box answers; empty: Cancel, No or OK
-    QQueue<QString> openAnswers;     // chosen paths; "" cancels
+    QList<Box> boxes;             // every box shown, in order
+    QQueue<MsgAnswer> answers;    // next box answers; empty: Cancel, No or OK
+    QQueue<QString> openAnswers;  // chosen paths; "" cancels
     QQueue<QString> saveAnswers;
     QList<FileDialogRequest> dialogs;  // every dialog shown
     QStringList viewerCalls;
@@ -28,8 +30,8 @@ public:
     QDateTime clock = QDateTime(QDate(2009, 5, 4), QTime(15, 7, 45));
     QString appPath;
     int endCount = 0;
-    std::function<void()> onProcessEvents;  // runs where the host would repaint
-    std::function<void(const Box &)> onBox;   // runs while a box is up
+    std::function<void()> onProcessEvents;   // runs where the host would repaint
+    std::function<void(const Box &)> onBox;  // runs while a box is up
 
     MsgAnswer MessageBox(const QString &prompt, MsgStyle style, const QString &title) override;
     QString showOpen(const FileDialogRequest &request) override;

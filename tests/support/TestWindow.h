@@ -23,7 +23,8 @@ void MakeLibrary(const QString &root, const QStringList &files = {}, const QStri
 void WriteFile(const QString &path, const QByteArray &bytes);
 
 // A main window on a scripted host and a temporary library, loaded and shown.
-struct TestWindow {
+struct TestWindow
+{
     QTemporaryDir dir;
     ScriptedHost host;
     std::unique_ptr<Tagquill> window;
