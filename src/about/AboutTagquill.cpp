@@ -41,16 +41,16 @@ AboutTagquill::AboutTagquill(const WindowDef &def, std::span<const ControlDef> c
 
 QString AboutTagquill::description()
 {
-    const QString NL = QStringLiteral("\r\n");
+    const QString newLine = QStringLiteral("\r\n");
     return QStringLiteral(
                    "Tagquill is a simple text editor that includes sample code for most of the tags and functions "
                    "available in ColdFusion 7.")
-           + NL + NL + QStringLiteral("- Plain, easy interface: one window, familiar menus, nothing in your way.") + NL
-           + QStringLiteral("- Portable, standalone application. No installation needed.") + NL
-           + QStringLiteral("- Easy to insert, editable code samples available from menu.") + NL
-           + QStringLiteral("- Your own code samples can be added by placing them in the CODE folder.") + NL
-           + QStringLiteral("   All code files should have a .cfm extension.") + NL + NL
-           + QStringLiteral("Questions, corrections and new samples are welcome at feedback@tagquill.org") + NL;
+           + newLine + newLine + QStringLiteral("- Plain, easy interface: one window, familiar menus, nothing in your way.") + newLine
+           + QStringLiteral("- Portable, standalone application. No installation needed.") + newLine
+           + QStringLiteral("- Easy to insert, editable code samples available from menu.") + newLine
+           + QStringLiteral("- Your own code samples can be added by placing them in the CODE folder.") + newLine
+           + QStringLiteral("   All code files should have a .cfm extension.") + newLine + newLine
+           + QStringLiteral("Questions, corrections and new samples are welcome at feedback@tagquill.org") + newLine;
 }
 
 void AboutTagquill::Form_Load()

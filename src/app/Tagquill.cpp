@@ -444,11 +444,11 @@ int Tagquill::shiftState(const QKeyEvent *key)
     const Qt::KeyboardModifiers m = key->modifiers();
     int shift = 0;
     if (m & Qt::ShiftModifier || key->key() == Qt::Key_Shift)
-        shift |= CaretStatus::ShiftMask;
+        shift |= CaretStatus::kShiftMask;
     if (m & Qt::ControlModifier || key->key() == Qt::Key_Control)
-        shift |= CaretStatus::CtrlMask;
+        shift |= CaretStatus::kCtrlMask;
     if (m & Qt::AltModifier || key->key() == Qt::Key_Alt)
-        shift |= CaretStatus::AltMask;
+        shift |= CaretStatus::kAltMask;
     return shift;
 }
 

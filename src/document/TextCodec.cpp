@@ -230,12 +230,10 @@ QByteArray encodeText(QString text, TextFormat format, bool finalBreak)
         out.resize(bound);
         char *w = out.data();
         if (encoding == TextEncoding::Utf8Bom) {
-            std::memcpy(w, "\xEF\xBB\xBF", 3);
-            w += 3;
+            w = std::copy_n("\xEF\xBB\xBF", 3, w);
         }
         auto put = [&w](const char *from, qsizetype n) {
-            std::memcpy(w, from, size_t(n));
-            w += n;
+            w = std::copy_n(from, n, w);
         };
         const char *p = utf8.constData();
         const char *end = p + utf8.size();

@@ -17,7 +17,7 @@ public:
     {}
 
     // Shift state bits of a key event.
-    static constexpr int ShiftMask = 1, CtrlMask = 2, AltMask = 4;
+    static constexpr int kShiftMask = 1, kCtrlMask = 2, kAltMask = 4;
 
     qint32 GetLineNum(Panes::Id txteditor) const;
     qint32 GetColPos(Panes::Id txteditor) const;

@@ -9,7 +9,7 @@
 
 namespace {
 // The document keeps paragraph separators between blocks; callers see '\n'.
-QString FromDocument(QString text)
+QString fromDocument(QString text)
 {
     for (QChar &c : text)
         if (c == QChar::ParagraphSeparator)
@@ -17,7 +17,7 @@ QString FromDocument(QString text)
     return text;
 }
 
-QTextDocument *NewPlainDocument(QObject *parent)
+QTextDocument *newPlainDocument(QObject *parent)
 {
     auto *doc = new QTextDocument(parent);
     doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
@@ -31,9 +31,9 @@ Panes::Panes(QPlainTextEdit *txteditor, QPlainTextEdit *txteditor2, QObject *par
     , widgets_{txteditor, txteditor2}
 {
     // The documents live as long as the widgets that may still show them.
-    doc_ = NewPlainDocument(txteditor->parentWidget());
+    doc_ = newPlainDocument(txteditor->parentWidget());
     for (int i = 0; i < 2; ++i) {
-        placeholders_[i] = NewPlainDocument(widgets_[i]);
+        placeholders_[i] = newPlainDocument(widgets_[i]);
         widgets_[i]->setDocument(placeholders_[i]);
         widgets_[i]->setUndoRedoEnabled(false);
     }
@@ -51,7 +51,7 @@ Panes::Id Panes::actedOn() const
 
 QString Panes::Text(Id) const
 {
-    return FromDocument(doc_->toRawText());
+    return fromDocument(doc_->toRawText());
 }
 
 QString Panes::rawText() const
@@ -155,7 +155,7 @@ QString Panes::SelText(Id id) const
     QTextCursor c(doc_);
     c.setPosition(int(s.anchor));
     c.setPosition(int(s.position), QTextCursor::KeepAnchor);
-    return FromDocument(c.selectedText());
+    return fromDocument(c.selectedText());
 }
 
 void Panes::SetSelText(Id id, const QString &text)

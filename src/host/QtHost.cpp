@@ -82,7 +82,7 @@ protected:
                 chosen = path + QLatin1Char('.') + suffix;
             if (!chosen.isEmpty()) {
                 typedChoice = QFileInfo(chosen).absoluteFilePath();
-                QDialog::accept();
+                done(QDialog::Accepted);  // not accept(): that would read the typed name Qt's way again
                 return;
             }
         }

@@ -11,14 +11,14 @@ namespace {
 const char *const kSansFace = "Liberation Sans";
 const char *const kFixedFace = "DejaVu Sans Mono";
 
-bool Installed(const QString &family)
+bool installed(const QString &family)
 {
     return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
 }
 
-QFont FixedPitchFont()
+QFont fixedPitchFont()
 {
-    QFont font = Installed(QLatin1String(kFixedFace)) ? QFont(QLatin1String(kFixedFace))
+    QFont font = installed(QLatin1String(kFixedFace)) ? QFont(QLatin1String(kFixedFace))
                                                       : QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
@@ -30,12 +30,12 @@ QFont resolveFont(const QString &face, double pointSize)
 {
     const bool fixed = face.compare(QLatin1String("Fixedsys"), Qt::CaseInsensitive) == 0;
     QFont font;
-    if (Installed(face)) {
+    if (installed(face)) {
         font = QFont(face);
     } else if (fixed) {
-        font = FixedPitchFont();
+        font = fixedPitchFont();
     } else {
-        font = Installed(QLatin1String(kSansFace)) ? QFont(QLatin1String(kSansFace)) : QFont(face);
+        font = installed(QLatin1String(kSansFace)) ? QFont(QLatin1String(kSansFace)) : QFont(face);
         font.setStyleHint(QFont::SansSerif);
         // A heavy display face keeps its look through a black-weight sans.
         if (face.contains(QLatin1String("Black"), Qt::CaseInsensitive))

@@ -4,13 +4,13 @@
 
 // Geometry is kept in twips; 15 twips are one logical pixel (Qt scales for high DPI).
 namespace Twips {
-constexpr int PerPixel = 15;
+constexpr int kPerPixel = 15;
 inline int toPx(int twips)
 {
-    return qRound(twips / double(PerPixel));
+    return qRound(twips / double(kPerPixel));
 }
 inline int fromPx(int px)
 {
-    return px * PerPixel;
+    return px * kPerPixel;
 }
 }  // namespace Twips
