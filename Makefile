@@ -5,13 +5,14 @@ PREFIX  ?= /usr/local
 
 # Every Debian package that building, running and testing need.
 # The fonts and xdg-utils are what the program itself uses at run time (the .deb
-# depends on them too); openbox is the window manager of the end-to-end run.
+# depends on them too); openbox is the window manager of the end-to-end run;
+# clang-format and clang-tidy keep the code's shape.
 PACKAGES = gcc g++ make cmake qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev \
            xvfb xauth xdotool x11-utils imagemagick openbox \
            fonts-dejavu-core fonts-liberation2 xdg-utils \
-           desktop-file-utils appstream dpkg-dev file
+           desktop-file-utils appstream dpkg-dev file clang-format clang-tidy
 
-.PHONY: all deps configure build run test bench install package clean
+.PHONY: all deps configure build run test asan tidy format bench install package clean
 
 all: build
 
@@ -41,6 +42,20 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+# The unit and widget suites under AddressSanitizer and UBSan (CMakePresets.json).
+asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j$(JOBS)
+	ctest --preset asan -j$(JOBS)
+
+# clang-tidy over src/, with the checks of .clang-tidy; any finding fails.
+tidy: configure
+	run-clang-tidy -p $(BUILD) -quiet -j $(JOBS) '$(CURDIR)/src/.*\.cpp$$'
+
+# Reformats every source in place with .clang-format; `make test` checks it.
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 bench: build
 	cmake --build $(BUILD) --target tagquill_bench -j$(JOBS)

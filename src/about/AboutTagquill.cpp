@@ -45,7 +45,8 @@ QString AboutTagquill::description()
     return QStringLiteral(
                    "Tagquill is a simple text editor that includes sample code for most of the tags and functions "
                    "available in ColdFusion 7.")
-           + newLine + newLine + QStringLiteral("- Plain, easy interface: one window, familiar menus, nothing in your way.") + newLine
+           + newLine + newLine
+           + QStringLiteral("- Plain, easy interface: one window, familiar menus, nothing in your way.") + newLine
            + QStringLiteral("- Portable, standalone application. No installation needed.") + newLine
            + QStringLiteral("- Easy to insert, editable code samples available from menu.") + newLine
            + QStringLiteral("- Your own code samples can be added by placing them in the CODE folder.") + newLine

@@ -232,9 +232,7 @@ QByteArray encodeText(QString text, TextFormat format, bool finalBreak)
         if (encoding == TextEncoding::Utf8Bom) {
             w = std::copy_n("\xEF\xBB\xBF", 3, w);
         }
-        auto put = [&w](const char *from, qsizetype n) {
-            w = std::copy_n(from, n, w);
-        };
+        auto put = [&w](const char *from, qsizetype n) { w = std::copy_n(from, n, w); };
         const char *p = utf8.constData();
         const char *end = p + utf8.size();
         // The document's own text separates lines by U+2029 only: then the
