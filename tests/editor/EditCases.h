@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QTest>
+
 // The tables the Edit menu's commands are tested against, through the window
 // and on the bare panes alike.
 
@@ -29,6 +31,27 @@ inline const EditCase kEditCases[] = {
         {"select all", "cmselectall", "ab\nc", 1, 0, "x", "ab\nc", 0, 4, "x", false},
         {"select all empty", "cmselectall", "", 0, 0, "x", "", 0, 0, "x", false},
 };
+
+// The columns of a row of kEditCases, after whatever columns a suite puts first.
+inline void addEditCaseColumns()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<int>("selLength");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("expectText");
+    QTest::addColumn<int>("expectStart");
+    QTest::addColumn<int>("expectLength");
+    QTest::addColumn<QString>("expectClipboard");
+    QTest::addColumn<bool>("snapshot");  // the text before goes to the undo slot
+}
+
+inline QTestData &operator<<(QTestData &row, const EditCase &c)
+{
+    return row << c.item << c.text << c.start << c.length << c.clip << c.expect << c.expectStart << c.expectLength
+               << c.expectClip << c.snapshot;
+}
 
 // What the Edit menu judges when it opens: cut, copy, paste and delete, as 1 or 0.
 struct MenuStateCase

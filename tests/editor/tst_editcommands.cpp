@@ -69,23 +69,12 @@ void TestEditCommands::commands_data()
 {
     QTest::addColumn<int>("via");
     QTest::addColumn<bool>("wrapped");
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("selStart");
-    QTest::addColumn<int>("selLength");
-    QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<QString>("expectText");
-    QTest::addColumn<int>("expectStart");
-    QTest::addColumn<int>("expectLength");
-    QTest::addColumn<QString>("expectClipboard");
-    QTest::addColumn<bool>("snapshot");  // the text before goes to the undo slot
-
+    addEditCaseColumns();
     for (int wrapped = 0; wrapped < 2; ++wrapped)
         for (Via via : {Via::Menu, Via::Keys})
             for (const EditCase &c : kEditCases)
                 QTest::addRow("%s, %s%s", c.name, via == Via::Menu ? "menu" : "keys", wrapped ? ", wrapped" : "")
-                        << int(via) << bool(wrapped) << c.item << c.text << c.start << c.length << c.clip << c.expect
-                        << c.expectStart << c.expectLength << c.expectClip << c.snapshot;
+                        << int(via) << bool(wrapped) << c;
 }
 
 void TestEditCommands::commands()

@@ -59,21 +59,10 @@ private slots:
 void TestEditRules::commands_data()
 {
     QTest::addColumn<bool>("wrapped");
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("selStart");
-    QTest::addColumn<int>("selLength");
-    QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<QString>("expectText");
-    QTest::addColumn<int>("expectStart");
-    QTest::addColumn<int>("expectLength");
-    QTest::addColumn<QString>("expectClipboard");
-    QTest::addColumn<bool>("snapshot");
+    addEditCaseColumns();
     for (bool wrapped : {false, true})
         for (const EditCase &c : kEditCases)
-            QTest::addRow("%s%s", c.name, wrapped ? ", wrapped" : "")
-                    << wrapped << c.item << c.text << c.start << c.length << c.clip << c.expect << c.expectStart
-                    << c.expectLength << c.expectClip << c.snapshot;
+            QTest::addRow("%s%s", c.name, wrapped ? ", wrapped" : "") << wrapped << c;
 }
 
 void TestEditRules::commands()

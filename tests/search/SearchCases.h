@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QTest>
+
 // Replace and Replace All, through the window and on the bare panes alike:
 // the whole text, case-blind, left to right, the replacement never searched again.
 struct ReplaceCase
@@ -20,3 +22,14 @@ inline const ReplaceCase kReplaceCases[] = {
         {"not found", "abc", "z", "y", true, "abc"},
         {"empty find", "abc", "", "y", true, "abc"},
 };
+
+inline void addReplaceCaseRows()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("with");
+    QTest::addColumn<bool>("all");
+    QTest::addColumn<QString>("expected");
+    for (const ReplaceCase &c : kReplaceCases)
+        QTest::newRow(c.name) << c.text << c.find << c.with << c.all << c.expected;
+}

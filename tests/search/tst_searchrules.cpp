@@ -115,13 +115,7 @@ void TestSearchRules::hitFarBeyond16Bits()
 
 void TestSearchRules::replaceCases_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("find");
-    QTest::addColumn<QString>("with");
-    QTest::addColumn<bool>("all");
-    QTest::addColumn<QString>("expected");
-    for (const ReplaceCase &c : kReplaceCases)
-        QTest::newRow(c.name) << c.text << c.find << c.with << c.all << c.expected;
+    addReplaceCaseRows();
 }
 
 void TestSearchRules::replaceCases()
