@@ -68,3 +68,16 @@ inline const MenuStateCase kMenuStateCases[] = {
         {"no selection, clipboard text", 0, "x", "0010"},
         {"nothing", 0, "", "0000"},
 };
+
+// Every row of kMenuStateCases, unwrapped and wrapped.
+inline void addMenuStateRows()
+{
+    QTest::addColumn<bool>("wrapped");
+    QTest::addColumn<int>("selLength");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("states");  // cut, copy, paste, delete
+    for (bool wrapped : {false, true})
+        for (const MenuStateCase &c : kMenuStateCases)
+            QTest::addRow("%s%s", c.name, wrapped ? ", wrapped" : "")
+                    << wrapped << c.selLength << c.clipboard << c.states;
+}

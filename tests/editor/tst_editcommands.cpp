@@ -116,14 +116,7 @@ void TestEditCommands::commands()
 
 void TestEditCommands::editMenuStates_data()
 {
-    QTest::addColumn<bool>("wrapped");
-    QTest::addColumn<int>("selLength");
-    QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<QString>("states");  // cut, copy, paste, delete
-    for (bool wrapped : {false, true})
-        for (const MenuStateCase &c : kMenuStateCases)
-            QTest::addRow("%s%s", c.name, wrapped ? ", wrapped" : "")
-                    << wrapped << c.selLength << c.clipboard << c.states;
+    addMenuStateRows();
 }
 
 void TestEditCommands::editMenuStates()
