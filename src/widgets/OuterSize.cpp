@@ -1,7 +1,14 @@
 #include "widgets/OuterSize.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
+
+namespace {
+// How long after the frame is first known the size is held against a window
+// manager still placing the window; after that the user resizes freely.
+constexpr int kSettleMs = 3000;
+}  // namespace
 
 OuterSizeOnceFramed::OuterSizeOnceFramed(QWidget *window, QSize outer)
     : QObject(window)
@@ -33,10 +40,20 @@ void OuterSizeOnceFramed::fit()
     const QRect frame = window_->frameGeometry(), inner = window_->geometry();
     if (frame == inner)
         return;  // no frame yet, or none at all
-    window_->removeEventFilter(this);
+    if (!settling_) {
+        // A window manager may still apply a geometry of its own while it
+        // maps the window: the size is held until it has settled.
+        settling_ = true;
+        QTimer::singleShot(kSettleMs, this, [this] {
+            window_->removeEventFilter(this);
+            deleteLater();
+        });
+    }
     // Frame and client take the outer size; the frame keeps the place the
     // window was given before it had one.
-    window_->resize(outer_ - (frame.size() - inner.size()));
-    window_->move(topLeft_);
-    deleteLater();
+    const QSize client = outer_ - (frame.size() - inner.size());
+    if (inner.size() != client)
+        window_->resize(client);
+    if (frame.topLeft() != topLeft_)
+        window_->move(topLeft_);
 }

@@ -26,4 +26,5 @@ private:
     QWidget *window_;
     QSize outer_;
     QPoint topLeft_;
+    bool settling_ = false;  // the frame is known; held until the window manager settles
 };

@@ -258,6 +258,11 @@ void TestLooks::outerSizeOnceFramed()
     // Without a frame the window keeps its size.
     QTRY_COMPARE(window.frameGeometry(), QRect(40, 30, 300, 200));
     QCOMPARE(window.geometry().size() == QSize(300, 200), !framed);
+    if (framed) {
+        // A window manager still placing the window gives it a size of its own: set back.
+        window.resize(250, 150);
+        QTRY_COMPARE(window.frameGeometry(), QRect(40, 30, 300, 200));
+    }
 }
 
 QTEST_MAIN(TestLooks)

@@ -13,7 +13,7 @@ frame_extents() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^_NE
 # twips): the size is set again once the frame is known.
 expect_outer_size() {
     local l r t b w h
-    for i in $(seq 50); do
+    for i in $(seq 100); do
         read -r l r t b <<<"$(frame_extents "$WIN")"
         read -r w h <<<"$(client_size "$WIN")"
         [ -n "$l" ] && [ $((w + l + r)) = 800 ] && [ $((h + t + b)) = 600 ] && break
