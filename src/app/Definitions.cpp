@@ -6,7 +6,6 @@ namespace {
 using K = ControlKind;
 constexpr FontDef kArial825{"Arial", 8.25};
 constexpr FontDef kArial9{"Arial", 9};
-constexpr FontDef kInherit{};
 
 constexpr WindowDef kMainWindow{
         .title = "Tagquill 1.1", .clientWidth = 8880, .clientHeight = 5715, .font = {"Fixedsys", 9}, .backColor = -1};
