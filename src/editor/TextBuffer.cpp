@@ -1,7 +1,6 @@
 #include "editor/TextBuffer.h"
 
 #include <algorithm>
-#include <cstring>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -83,38 +82,63 @@ qsizetype breaksOf(const NodePtr &node)
     return node ? node->breaks : 0;
 }
 
+// Line breaks are counted in steps of a fixed length, which the compiler
+// turns into vector code.
+constexpr qsizetype kCountStep = 64;
+
+template<typename Char>
+qsizetype countStep(const Char *text)
+{
+    unsigned count = 0;
+    for (qsizetype i = 0; i < kCountStep; ++i)
+        count += text[i] == Char('\n') ? 1 : 0;
+    return count;
+}
+
+template<typename Char>
+qsizetype countBreaksIn(const Char *text, qsizetype length)
+{
+    qsizetype count = 0;
+    qsizetype i = 0;
+    for (; i + kCountStep <= length; i += kCountStep)
+        count += countStep(text + i);
+    for (; i < length; ++i)
+        count += text[i] == Char('\n') ? 1 : 0;
+    return count;
+}
+
+// The offset just past the n-th line break, n from 1; the text has that many.
+template<typename Char>
+qsizetype afterBreakIn(const Char *text, qsizetype length, qsizetype n)
+{
+    qsizetype i = 0;
+    for (; i + kCountStep <= length; i += kCountStep) {
+        const qsizetype inStep = countStep(text + i);
+        if (inStep >= n)
+            break;
+        n -= inStep;
+    }
+    for (;; ++i) {
+        Q_ASSERT(i < length);
+        if (text[i] == Char('\n') && --n == 0)
+            return i + 1;
+    }
+}
+
 qsizetype countBreaks(const Block &block, qsizetype start, qsizetype length)
 {
-    if (block.isLatin1()) {
-        const char *begin = block.latin1.get() + start;
-        return std::count(begin, begin + length, '\n');
-    }
-    const char16_t *begin = block.utf16.get() + start;
-    return std::count(begin, begin + length, u'\n');
+    if (block.isLatin1())
+        return countBreaksIn(block.latin1.get() + start, length);
+    return countBreaksIn(block.utf16.get() + start, length);
 }
 
 // The offset in the piece just past its n-th line break, n from 1.
 qsizetype afterBreak(const Piece &piece, qsizetype n)
 {
     const Block &block = *piece.block;
-    if (block.isLatin1()) {
-        const char *begin = block.latin1.get() + piece.start;
-        const char *end = begin + piece.length;
-        for (const char *p = begin;; ++p) {
-            p = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
-            Q_ASSERT(p);
-            if (--n == 0)
-                return p - begin + 1;
-        }
-    }
-    const char16_t *begin = block.utf16.get() + piece.start;
-    const char16_t *end = begin + piece.length;
-    for (const char16_t *p = begin;; ++p) {
-        p = std::find(p, end, u'\n');
-        Q_ASSERT(p != end);
-        if (--n == 0)
-            return p - begin + 1;
-    }
+    if (block.isLatin1())
+        return afterBreakIn(block.latin1.get() + piece.start, piece.length, n);
+    return afterBreakIn(block.utf16.get() + piece.start, piece.length, n);
 }
 
 QChar charAt(const Piece &piece, qsizetype offset)
@@ -433,11 +457,11 @@ private:
             if (asLatin1) {
                 char *to = tail.block->latin1.get() + tail.used;
                 std::transform(from, from + n, to, [](char16_t c) { return char(c); });
-                breaks = std::count(to, to + n, '\n');
+                breaks = countBreaksIn(to, n);
             } else {
                 char16_t *to = tail.block->utf16.get() + tail.used;
                 std::copy_n(from, n, to);
-                breaks = std::count(to, to + n, u'\n');
+                breaks = countBreaksIn(to, n);
             }
             pieces.push_back(Piece{tail.block, tail.used, n, breaks});
             tail.used += n;
