@@ -24,8 +24,10 @@ QList<BenchRow> BenchBuffer(const QString &label, const QString &text)
     QList<BenchRow> rows;
     std::optional<TextBuffer> buffer;
     QString bare;
-    const double oursLoad = MedianMs(5, [&] { buffer.emplace(text); }, [&] { buffer.reset(); });
-    const double bareLoad = MedianMs(5, [&] { bare = QString(text.constData(), text.size()); }, [&] { bare = QString(); });
+    const double oursLoad = MedianMs(
+            5, [&] { buffer.emplace(text); }, [&] { buffer.reset(); });
+    const double bareLoad = MedianMs(
+            5, [&] { bare = QString(text.constData(), text.size()); }, [&] { bare = QString(); });
     rows << BenchRow{QStringLiteral("buffer_load_%1").arg(label), oursLoad, bareLoad, 0};
     rows << BenchRow{QStringLiteral("buffer_bytes_per_char_%1").arg(label),
                      double(buffer->bytesUsed()) / double(text.size()), 2.0, 0, QStringLiteral("B")};
@@ -44,11 +46,12 @@ QList<BenchRow> BenchBuffer(const QString &label, const QString &text)
                      MicrosEach(kBareInserts, [&](int i) { bare.insert(offsets[i], x); }), 0, QStringLiteral("us")};
     TextBuffer::Snapshot held;
     QString heldBare;
-    rows << BenchRow{QStringLiteral("buffer_insert_with_snapshot_%1").arg(label), MicrosEach(kInserts,
-                                                                                              [&](int i) {
-                                                                                                  held = buffer->snapshot();
-                                                                                                  buffer->insert(offsets[i], x);
-                                                                                              }),
+    rows << BenchRow{QStringLiteral("buffer_insert_with_snapshot_%1").arg(label),
+                     MicrosEach(kInserts,
+                                [&](int i) {
+                                    held = buffer->snapshot();
+                                    buffer->insert(offsets[i], x);
+                                }),
                      MicrosEach(kBareSnapshotInserts,
                                 [&](int i) {
                                     heldBare = bare;
@@ -58,10 +61,12 @@ QList<BenchRow> BenchBuffer(const QString &label, const QString &text)
 
     // Over the text as the inserts left it, cut into many pieces.
     const QString missing = QStringLiteral("Tagquill-Needle");
+    qsizetype found = 0;
     for (Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
         const char *name = cs == Qt::CaseSensitive ? "buffer_indexof_missing_%1" : "buffer_indexof_missing_nocase_%1";
-        rows << BenchRow{QString::fromLatin1(name).arg(label), MedianMs(3, [&] { buffer->indexOf(missing, 0, cs); }),
-                         MedianMs(3, [&] { bare.indexOf(missing, 0, cs); }), 0};
+        rows << BenchRow{QString::fromLatin1(name).arg(label),
+                         MedianMs(3, [&] { found = buffer->indexOf(missing, 0, cs); }),
+                         MedianMs(3, [&] { found = bare.indexOf(missing, 0, cs); }), 0};
     }
     QString copy;
     rows << BenchRow{QStringLiteral("buffer_text_%1").arg(label), MedianMs(3, [&] { copy = buffer->text(); }),
