@@ -12,8 +12,10 @@ struct Node;
 
 // A document's text as a piece table: the pieces refer to immutable stores of
 // characters and sit in a balanced tree (a treap) whose nodes count the
-// characters and line breaks below them. Edits, character access, the start of
-// a line and the line of an offset take O(log n) in the number of pieces.
+// characters and line breaks below them. An edit takes O(log n) in the number
+// of pieces (plus the inserted text); character access, the start of a line
+// and the line of an offset take O(log n) plus a scan of one piece, which is
+// never longer than 4 Ki characters.
 //
 // Nodes are never changed once built; an edit builds the few it needs along
 // one path and shares the rest. A snapshot is the root of one version: taking
