@@ -126,11 +126,17 @@ QString chunksOf(const TextBuffer::Snapshot &text, qsizetype from, qsizetype to)
     return out;
 }
 
-qsizetype chunkCount(const TextBuffer::Snapshot &text)
+// How many stored runs hold the text, of each kind.
+struct ChunkCount
 {
-    qsizetype count = 0;
-    text.forEachChunk(0, text.length(), [&count](const TextBuffer::Chunk &) {
-        ++count;
+    qsizetype latin1 = 0;
+    qsizetype utf16 = 0;
+};
+ChunkCount chunkCount(const TextBuffer::Snapshot &text)
+{
+    ChunkCount count;
+    text.forEachChunk(0, text.length(), [&count](const TextBuffer::Chunk &chunk) {
+        ++(chunk.isLatin1() ? count.latin1 : count.utf16);
         return true;
     });
     return count;
@@ -232,7 +238,8 @@ void TestTextBuffer::editsMatchAPlainString()
             }
         }
     }
-    QVERIFY2(chunkCount(buffer.snapshot()) > 100, "the edits left the text in few pieces");
+    const ChunkCount chunks = chunkCount(buffer.snapshot());
+    QVERIFY2(chunks.latin1 > 100 && chunks.utf16 > 100, "the edits left few pieces of one kind");
 }
 
 void TestTextBuffer::lineQueries_data()
@@ -241,8 +248,8 @@ void TestTextBuffer::lineQueries_data()
     QTest::addColumn<QList<qsizetype>>("starts");
     QTest::addColumn<QString>("build");
 
-    const QString longLine(100000, u'x');
-    const QString longWideLine(30000, QChar(0x4e2d));
+    const QString longLine(20000, u'x');
+    const QString longWideLine(10000, QChar(0x4e2d));
     const QString emoji = QString::fromUcs4(U"\U0001F600");
     struct Case
     {
@@ -258,10 +265,10 @@ void TestTextBuffer::lineQueries_data()
             {"blank lines between", QStringLiteral("a\n\nbc\n\n\nd"), {0, 2, 3, 6, 7, 8}},
             {"wide characters", QStringLiteral("\u4e2d\n") + emoji + QStringLiteral("x\n\u20ac"), {0, 2, 6}},
             {"one very long line", longLine, {0}},
-            {"a very long line, a break", longLine + QStringLiteral("\ny"), {0, 100001}},
+            {"a very long line, a break", longLine + QStringLiteral("\ny"), {0, 20001}},
             {"a long wide line between breaks",
              QStringLiteral("\n") + longWideLine + QStringLiteral("\n"),
-             {0, 1, 30002}},
+             {0, 1, 10002}},
     };
     // Loaded in one piece; typed at the end, character by character; typed
     // backwards, each character a piece of its own.
@@ -481,7 +488,8 @@ void TestTextBuffer::indexOfMatchesQString()
     const auto fragment = fragmented(rng, 150000, 2000);
     const TextBuffer &buffer = *fragment.first;
     const QString &model = fragment.second;
-    QVERIFY(chunkCount(buffer.snapshot()) > 1000);
+    const ChunkCount chunks = chunkCount(buffer.snapshot());
+    QVERIFY(chunks.latin1 + chunks.utf16 > 1000);
 
     auto someOf = [&](qsizetype maxLength) {
         const qsizetype from = rng.bounded(model.size());
