@@ -1,12 +1,13 @@
 // Measures the editor against a bare QPlainTextEdit doing the same work.
 //   tagquill_bench            every measurement
 //   tagquill_bench --quick    the 1 MB document only
-//   tagquill_bench --only G   one group: startup, editing, undo, search or files
+//   tagquill_bench --only G   one group: startup, editing, undo, search, files or buffer
 #include <QApplication>
 #include <QProcess>
 #include <cstdio>
 
 #include "BenchDocument.h"
+#include "BufferBench.h"
 #include "DocumentBench.h"
 #include "EditorBench.h"
 #include "SearchBench.h"
@@ -63,6 +64,8 @@ int main(int argc, char *argv[])
             rows += BenchPasteUndo(label, document);
         if (large && wanted("search"))
             rows += BenchSearch(label, document);
+        if (large && wanted("buffer"))
+            rows += BenchBuffer(label, document);
         if (large && wanted("files")) {
             rows += BenchOpenSave(label, document);
             // What Open counts on before it reads a file (bytes per byte, no budget).
