@@ -55,14 +55,15 @@ QList<BenchRow> BenchOpenSave(const QString &label, const QString &text)
         BareOpen(bare.get(), path);
         Idle();
     });
-    const QByteArray saved = encodeText(text, TextFormat{}, true);
+    // A bare editor's save: its text out, encoded, written safely.
     const double bareSave = MedianMs(5, [&] {
+        const QByteArray saved = encodeText(bare->toPlainText(), TextFormat{}, true);
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(saved) != saved.size() || !file.commit())
             qFatal("cannot write the document");
     });
     return {BenchRow{QStringLiteral("open_%1").arg(label), oursOpen, bareOpen, 1.3},
-            BenchRow{QStringLiteral("save_%1").arg(label), oursSave, bareSave, 1.3}};
+            BenchRow{QStringLiteral("save_%1").arg(label), oursSave, bareSave, 1.0}};
 }
 
 double OpenPeakPerByte(const QString &which, const QString &text)

@@ -57,11 +57,16 @@ QList<BenchRow> BenchSearch(const QString &label, const QString &base)
     });
     const QString result = Search::replaced(text, frequent, replacement, true);
     auto bare = BareEditor(text);
+    // A bare editor's find: its text out, then searched.
+    const double bareEditorFind = MedianMs(5, [&] {
+        volatile qsizetype at = bare->toPlainText().indexOf(needle.toLower(), 0, Qt::CaseInsensitive);
+        Q_UNUSED(at);
+    });
     const double bareSet = MedianMs(1, [&] {
         bare->setPlainText(result);
         Idle();
     });
     return {BenchRow{QStringLiteral("find_near_end_%1").arg(label), oursFind, bareFind, 1.5},
-            BenchRow{QStringLiteral("find_first_after_edit_%1").arg(label), oursFirstFind, bareFind, 1.5},
+            BenchRow{QStringLiteral("find_first_after_edit_%1").arg(label), oursFirstFind, bareEditorFind, 1.0},
             BenchRow{QStringLiteral("replace_all_%1_hits_%2").arg(hits).arg(label), oursReplaceAll, bareSet, 1.3}};
 }
