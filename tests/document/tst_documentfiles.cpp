@@ -95,13 +95,7 @@ struct Docs : FocusedEditor
         Trigger("cmdsaveas");
     }
     QString Text() { return panes().Text(panes().actedOn()); }
-    QStringList Prompts()
-    {
-        QStringList out;
-        for (const auto &b : t.host.boxes)
-            out << QStringLiteral("%1|%2|%3").arg(b.prompt).arg(b.style).arg(b.title);
-        return out;
-    }
+    QStringList Prompts() { return t.host.prompts(); }
 };
 }  // namespace
 

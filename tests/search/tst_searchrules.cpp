@@ -28,13 +28,7 @@ struct SearchRig : PaneRig
     }
     qsizetype pos() const { return search.state().SearchPos; }
     QString selected() const { return panes->SelText(panes->actedOn()); }
-    QStringList prompts() const
-    {
-        QStringList out;
-        for (const auto &b : host.boxes)
-            out << QStringLiteral("%1|%2|%3").arg(b.prompt).arg(b.style).arg(b.title);
-        return out;
-    }
+    QStringList prompts() const { return host.prompts(); }
 };
 }  // namespace
 

@@ -33,6 +33,15 @@ public:
     std::function<void()> onProcessEvents;   // runs where the host would repaint
     std::function<void(const Box &)> onBox;  // runs while a box is up
 
+    // Every box shown, as "prompt|style|title".
+    QStringList prompts() const
+    {
+        QStringList out;
+        for (const Box &b : boxes)
+            out << QStringLiteral("%1|%2|%3").arg(b.prompt).arg(b.style).arg(b.title);
+        return out;
+    }
+
     MsgAnswer MessageBox(const QString &prompt, MsgStyle style, const QString &title) override;
     QString showOpen(const FileDialogRequest &request) override;
     QString showSave(const FileDialogRequest &request) override;
