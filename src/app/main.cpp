@@ -1,7 +1,27 @@
 #include <QApplication>
+#include <cstdio>
 
 #include "app/Tagquill.h"
+#include "document/DocumentFiles.h"
 #include "host/QtHost.h"
+
+namespace {
+// The files named on the command line ("--" ends the options; Qt takes its own).
+QStringList filesToOpen(const QStringList &arguments)
+{
+    QStringList files;
+    bool options = true;
+    for (const QString &argument : arguments.mid(1)) {
+        if (options && argument == QLatin1String("--"))
+            options = false;
+        else if (options && argument.startsWith(QLatin1Char('-')))
+            std::fprintf(stderr, "tagquill: unknown option %s\n", qPrintable(argument));
+        else
+            files << argument;
+    }
+    return files;
+}
+}  // namespace
 
 int main(int argc, char *argv[])
 {
@@ -18,5 +38,12 @@ int main(int argc, char *argv[])
         return 0;
     }
     window.show();
+    const QStringList files = filesToOpen(QApplication::arguments());
+    if (!files.isEmpty()) {
+        // One document at a time: the first file opens, the others are named.
+        for (const QString &other : files.mid(1))
+            std::fprintf(stderr, "tagquill: one file at a time; not opened: %s\n", qPrintable(other));
+        window.documents().openFile(files.first());
+    }
     return app.exec();
 }

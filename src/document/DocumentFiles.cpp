@@ -92,14 +92,9 @@ void DocumentFiles::open(bool askFirst, bool discarding)
 
     // Read whole before anything on screen changes.
     const ReadResult read = readTextFile(path);
-    if (read.failure == ReadFailure::TooLarge || read.failure == ReadFailure::ShortRead) {
-        prompter_.ask(withReason(QStringLiteral("Out Of Memory, File Too Large."), read.error), MsgStyle::Information,
-                      QString());
-        return;
-    }
-    if (read.failure != ReadFailure::None) {
-        prompter_.ask(withReason(QStringLiteral("Error occcured while opening file ") + path, read.error),
-                      MsgStyle::Critical, QStringLiteral("File Open Error"));
+    if (reportReadFailure(path, read)) {
+        if (read.failure == ReadFailure::TooLarge || read.failure == ReadFailure::ShortRead)
+            return;
         state_.DocumentPath.clear();
         state_.stamp = FileStamp();
         if (prompter_.ask(kNotSaved, MsgStyle::YesNo | MsgStyle::Critical, kSaveError) == MsgAnswer::Yes)
@@ -109,6 +104,34 @@ void DocumentFiles::open(bool askFirst, bool discarding)
         return;
     }
 
+    load(path, read, discarding);
+}
+
+void DocumentFiles::openFile(const QString &file)
+{
+    // As Open after its dialog, without a dialog to go back to: a failure
+    // says what went wrong and leaves the empty document.
+    const QString path = QFileInfo(file).absoluteFilePath();
+    const ReadResult read = readTextFile(path);
+    if (!reportReadFailure(path, read))
+        load(path, read, false);
+}
+
+bool DocumentFiles::reportReadFailure(const QString &path, const ReadResult &read)
+{
+    if (read.failure == ReadFailure::None)
+        return false;
+    if (read.failure == ReadFailure::TooLarge || read.failure == ReadFailure::ShortRead)
+        prompter_.ask(withReason(QStringLiteral("Out Of Memory, File Too Large."), read.error), MsgStyle::Information,
+                      QString());
+    else
+        prompter_.ask(withReason(QStringLiteral("Error occcured while opening file ") + path, read.error),
+                      MsgStyle::Critical, QStringLiteral("File Open Error"));
+    return true;
+}
+
+void DocumentFiles::load(const QString &path, const ReadResult &read, bool discarding)
+{
     const QString &text = read.decoded.text;
     loadText(text);
     state_.format = read.decoded.format;

@@ -23,6 +23,10 @@ public:
     void cmdsave_Click();
     void cmdsaveas_Click();
 
+    // Opens a file named outside the program (its command line) as Open
+    // does after its dialog.
+    void openFile(const QString &file);
+
     const DocumentState &state() const { return state_; }
 
     // Sets the document text as loaded from a file or emptied by New: the
@@ -41,6 +45,10 @@ private:
     // has been answered already. `discarding`: the user chose to give up the
     // document on screen, so a file that opens replaces it as saved.
     void open(bool askFirst, bool discarding);
+    // Shows Open's message for a failed read; false when the read succeeded.
+    bool reportReadFailure(const QString &path, const ReadResult &read);
+    // Puts a file that was read whole on screen: text, format, title, path.
+    void load(const QString &path, const ReadResult &read, bool discarding);
     // Writes the visible pane's text and one line break; false on failure.
     bool writeDocument(const QString &path, QString *error);
     // Whether another program changed or removed the document's file since it

@@ -132,6 +132,8 @@ private slots:
     void changedOnDiskAsks();
     void openChecksMemoryFirst();
     void strangeFileName();
+    void fileFromTheCommandLine_data();
+    void fileFromTheCommandLine();
     void wrappedSavesTxteditor2();
     void snapshotSurvivesNewAndOpen();
 };
@@ -748,6 +750,71 @@ void TestDocumentFiles::openChecksMemoryFirst()
     QVERIFY(prompts[0].endsWith("|64|"));
     QCOMPARE(text, QStringLiteral("current\n"));  // the document on screen, whole
     QCOMPARE(smallText, QStringLiteral("small\n"));
+}
+
+void TestDocumentFiles::fileFromTheCommandLine_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");    // on screen afterwards; "<stamped>": the .cfm stamp rule
+    QTest::addColumn<QString>("prompt");  // the one box shown, if any
+    QTest::newRow("a file") << "file"
+                            << "line one\nline two\n"
+                            << "";
+    QTest::newRow("relative name") << "relative"
+                                   << "line one\nline two\n"
+                                   << "";
+    QTest::newRow(".cfm stamp") << "stamp"
+                                << "<stamped>"
+                                << "";
+    QTest::newRow("missing") << "missing"
+                             << ""
+                             << "Error occcured while opening file %1\rNo such file or directory|16|File Open Error";
+    QTest::newRow("too large") << "large"
+                               << ""
+                               << "Out Of Memory, File Too Large.\rThe editor opens files of up to 256 MiB.|64|";
+}
+
+void TestDocumentFiles::fileFromTheCommandLine()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, prompt);
+    Docs d;
+    const QString path = d.Path(QStringLiteral("named.cfm"));
+    if (kind == QLatin1String("file") || kind == QLatin1String("relative")) {
+        d.Write(QStringLiteral("named.cfm"), "line one\r\nline two\r\n");
+    } else if (kind == QLatin1String("stamp")) {
+        d.Write(QStringLiteral("named.cfm"), ".cfm page\n");
+    } else if (kind == QLatin1String("large")) {
+        WriteFile(path, "");
+        QVERIFY(QFile(path).resize(kMaxDocumentBytes + 1));  // sparse: no disk used
+    }
+    const QString cwd = QDir::currentPath();
+    if (kind == QLatin1String("relative"))
+        QDir::setCurrent(d.files.path());
+    d.w().documents().openFile(kind == QLatin1String("relative") ? QStringLiteral("named.cfm") : path);
+    QDir::setCurrent(cwd);
+
+    QCOMPARE(d.t.host.dialogs.size(), 0);  // no dialog to go back to
+    if (!prompt.isEmpty()) {
+        QCOMPARE(d.Prompts(), QStringList{prompt.arg(path)});
+        QCOMPARE(d.Text(), QString());  // the empty document
+        QCOMPARE(d.w().windowTitle(), QStringLiteral("Tagquill 1.1"));
+        QCOMPARE(d.w().documents().state().DocumentPath, QString());
+        return;
+    }
+    QCOMPARE(d.Prompts(), QStringList());
+    QCOMPARE(d.w().windowTitle(), QStringLiteral("named.cfm - Tagquill"));
+    QCOMPARE(d.w().documents().state().DocumentPath, path);  // the full path, whatever was typed
+    if (text == QLatin1String("<stamped>")) {
+        QCOMPARE(d.Text(),
+                 QStringLiteral(".cfm page\n\n\n") + EditCommands::timeDateStamp(d.t.host.clock, QLocale::system()));
+        QCOMPARE(d.w().documents().state().DocumentSaved, quint8(0));
+    } else {
+        QCOMPARE(d.Text(), text);
+        QCOMPARE(d.w().documents().state().DocumentSaved, quint8(1));
+        QCOMPARE(d.w().documents().state().format.lineBreak, LineBreak::CrLf);
+    }
 }
 
 void TestDocumentFiles::strangeFileName()

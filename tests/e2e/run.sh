@@ -82,5 +82,14 @@ exit_from_menu "a sample chosen from the keyboard"
 # 7-8. On a desktop: outer size, the About window's name and icon, screenshots.
 . "$(dirname "$0")/desktop.sh"
 
+# 9. A file named on the command line opens as Open would open it.
+printf 'from the command line\r\n' >"$OUT/cmdline.cfm"
+"$BIN" "$OUT/cmdline.cfm" "$OUT/second.cfm" >"$OUT/app.log" 2>&1 &
+APP=$!
+WIN=$(wait_window "cmdline.cfm - Tagquill") || fail "'tagquill FILE' did not open FILE"
+grep -q "not opened: $OUT/second.cfm" "$OUT/app.log" || fail "the second file was not named on stderr"
+note "ok: tagquill FILE opens FILE"
+exit_from_menu "a file named on the command line"
+
 cleanup
 exit 0

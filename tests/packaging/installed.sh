@@ -14,7 +14,10 @@ BIN="$PREFIX/bin/tagquill"
 
 desktop-file-validate "$PACKAGING/org.tagquill.Tagquill.desktop" >>"$LOG" 2>&1 || fail "desktop-file-validate"
 appstreamcli validate --no-net "$PACKAGING/org.tagquill.Tagquill.metainfo.xml" >>"$LOG" 2>&1 || fail "appstreamcli validate"
-grep -q '^MimeType' "$PACKAGING/org.tagquill.Tagquill.desktop" && fail "the desktop entry promises to open files"
+# It opens the file it is given, and names the types it opens, ColdFusion's own among them.
+grep -qx 'Exec=tagquill %f' "$PACKAGING/org.tagquill.Tagquill.desktop" || fail "the desktop entry passes no file"
+grep -q '^MimeType=.*text/x-coldfusion;' "$PACKAGING/org.tagquill.Tagquill.desktop" || fail "no MimeType for CFML"
+grep -q 'glob pattern="\*.cfm"' "$PACKAGING/org.tagquill.Tagquill.mime.xml" || fail "no *.cfm in the MIME definition"
 note "ok: desktop entry and metadata validate"
 
 # Checks the layout below a prefix: executable, library folders, symlink, share/.
@@ -29,7 +32,8 @@ check_layout() {
         [ -n "$(ls -A "$f")" ] || fail "$f is empty"
     done
     for f in share/applications/org.tagquill.Tagquill.desktop share/metainfo/org.tagquill.Tagquill.metainfo.xml \
-             share/icons/hicolor/scalable/apps/org.tagquill.Tagquill.svg share/icons/hicolor/32x32/apps/org.tagquill.Tagquill.png; do
+             share/icons/hicolor/scalable/apps/org.tagquill.Tagquill.svg share/icons/hicolor/32x32/apps/org.tagquill.Tagquill.png \
+             share/mime/packages/org.tagquill.Tagquill.xml; do
         [ -f "$root/$f" ] || fail "$root/$f missing"
     done
 }
