@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,9 +13,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QUrl>
 #include <functional>
 
 #include "about/AboutTagquill.h"
@@ -279,6 +282,64 @@ void Tagquill::wireEvents()
     // Mouse moves over the unwrapped pane refresh the read-out, buttons held or not.
     c_.txteditor->viewport()->setMouseTracking(true);
     c_.txteditor->viewport()->installEventFilter(this);
+    // A file dropped anywhere on the window opens; dropped text goes into a pane.
+    setAcceptDrops(true);
+    c_.txteditor2->viewport()->installEventFilter(this);
+}
+
+namespace {
+// The first local file a drag carries; empty for text and anything else.
+QString droppedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls())
+        return QString();
+    for (const QUrl &url : data->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return QString();
+}
+}  // namespace
+
+bool Tagquill::takeFileDrop(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (droppedFile(drag->mimeData()).isEmpty())
+            return false;
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        const QString file = droppedFile(drop->mimeData());
+        if (file.isEmpty())
+            return false;
+        drop->acceptProposedAction();
+        documents_->openDropped(file);
+        return true;
+    }
+    default: return false;
+    }
+}
+
+void Tagquill::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!takeFileDrop(event))
+        QMainWindow::dragEnterEvent(event);
+}
+
+void Tagquill::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!takeFileDrop(event))
+        QMainWindow::dragMoveEvent(event);
+}
+
+void Tagquill::dropEvent(QDropEvent *event)
+{
+    if (!takeFileDrop(event))
+        QMainWindow::dropEvent(event);
 }
 
 void Tagquill::showEditMenuAt(QPlainTextEdit *pane, const QPoint &pos)
@@ -463,6 +524,9 @@ bool Tagquill::isEditingKey(const QKeyEvent *key) const
 
 bool Tagquill::eventFilter(QObject *watched, QEvent *event)
 {
+    // A file dropped on a pane opens instead of its name being typed in.
+    if ((watched == c_.txteditor->viewport() || watched == c_.txteditor2->viewport()) && takeFileDrop(event))
+        return true;
     const bool findBox = watched == c_.txtfindwhat || watched == c_.txtreplacewith;
     if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) && findBox
         && isEditingKey(static_cast<QKeyEvent *>(event))) {

@@ -129,6 +129,9 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;  // the unload handler
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void buildControls();
@@ -137,6 +140,8 @@ private:
     void wireEvents();
     void Form_Unload(QCloseEvent *event);
     void showEditMenuAt(QPlainTextEdit *pane, const QPoint &pos);
+    // Opens a dropped local file; false for anything else (text goes its own way).
+    bool takeFileDrop(QEvent *event);
     bool isWindowShortcut(const QKeyEvent *key) const;
     bool isEditingKey(const QKeyEvent *key) const;
     static int shiftState(const QKeyEvent *key);

@@ -73,14 +73,8 @@ void DocumentFiles::cmdopen_Click()
 
 void DocumentFiles::open(bool askFirst, bool discarding)
 {
-    if (askFirst && state_.DocumentSaved == 0) {
-        const MsgAnswer answer = prompter_.show(QStringLiteral("Save changes to current file?"),
-                                                MsgStyle::YesNoCancel | MsgStyle::Information, kSaveConfirmation);
-        if (answer == MsgAnswer::Cancel)
-            return;
-        if (answer == MsgAnswer::Yes)
-            cmdsaveas_Click();
-    }
+    if (askFirst && !offerToSave())
+        return;
 
     FileDialogRequest request;
     request.filter = QStringLiteral("ColdFusion files|*.CFM|HTML files|*.HTML|HTM files|*.HTM|All files|*.*");
@@ -105,6 +99,25 @@ void DocumentFiles::open(bool askFirst, bool discarding)
     }
 
     load(path, read, discarding);
+}
+
+bool DocumentFiles::offerToSave()
+{
+    if (state_.DocumentSaved != 0)
+        return true;
+    const MsgAnswer answer = prompter_.show(QStringLiteral("Save changes to current file?"),
+                                            MsgStyle::YesNoCancel | MsgStyle::Information, kSaveConfirmation);
+    if (answer == MsgAnswer::Cancel)
+        return false;
+    if (answer == MsgAnswer::Yes)
+        cmdsaveas_Click();
+    return true;
+}
+
+void DocumentFiles::openDropped(const QString &file)
+{
+    if (offerToSave())
+        openFile(file);
 }
 
 void DocumentFiles::openFile(const QString &file)

@@ -26,6 +26,9 @@ public:
     // Opens a file named outside the program (its command line) as Open
     // does after its dialog.
     void openFile(const QString &file);
+    // Opens a file dropped on the window: Open's question about unsaved
+    // changes first, then as openFile.
+    void openDropped(const QString &file);
 
     const DocumentState &state() const { return state_; }
 
@@ -45,6 +48,9 @@ private:
     // has been answered already. `discarding`: the user chose to give up the
     // document on screen, so a file that opens replaces it as saved.
     void open(bool askFirst, bool discarding);
+    // Open's "Save changes to current file?" when the document has changes;
+    // false when the user cancelled.
+    bool offerToSave();
     // Shows Open's message for a failed read; false when the read succeeded.
     bool reportReadFailure(const QString &path, const ReadResult &read);
     // Puts a file that was read whole on screen: text, format, title, path.

@@ -2,8 +2,11 @@
 // real files that must never lose a byte.
 #include <QClipboard>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 
 #include <csignal>
 #include <fcntl.h>
@@ -132,6 +135,8 @@ private slots:
     void changedOnDiskAsks();
     void openChecksMemoryFirst();
     void strangeFileName();
+    void droppedFileOpens_data();
+    void droppedFileOpens();
     void fileFromTheCommandLine_data();
     void fileFromTheCommandLine();
     void wrappedSavesTxteditor2();
@@ -750,6 +755,71 @@ void TestDocumentFiles::openChecksMemoryFirst()
     QVERIFY(prompts[0].endsWith("|64|"));
     QCOMPARE(text, QStringLiteral("current\n"));  // the document on screen, whole
     QCOMPARE(smallText, QStringLiteral("small\n"));
+}
+
+namespace {
+// Drags `data` onto a widget and drops it there, as the desktop does; true
+// when the drop was taken.
+bool DropOn(QWidget *target, const QMimeData &data)
+{
+    const QPoint at(20, 10);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+}  // namespace
+
+void TestDocumentFiles::droppedFileOpens_data()
+{
+    QTest::addColumn<QString>("on");    // where it is dropped
+    QTest::addColumn<bool>("changed");  // the document on screen has unsaved changes
+    QTest::addColumn<int>("answer");    // to "Save changes to current file?"
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("on the pane, nothing unsaved") << "pane" << false << 0 << true;
+    QTest::newRow("on the wrapped pane") << "wrapped" << false << 0 << true;
+    QTest::newRow("on the find box") << "find box" << false << 0 << true;
+    QTest::newRow("unsaved, No") << "pane" << true << int(MsgAnswer::No) << true;
+    QTest::newRow("unsaved, Cancel") << "pane" << true << int(MsgAnswer::Cancel) << false;
+}
+
+void TestDocumentFiles::droppedFileOpens()
+{
+    QFETCH(QString, on);
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(bool, opens);
+    Docs d;
+    const QString file = d.Write(QStringLiteral("dropped.cfm"), "dropped\r\n");
+    if (on == QLatin1String("wrapped"))
+        d.SetWrapped(true);
+    d.t.host.boxes.clear();
+    if (changed)
+        QTest::keyClicks(d.visiblePane(), QStringLiteral("mine"));
+    if (answer)
+        d.t.host.answers.enqueue(MsgAnswer(answer));
+    QWidget *target = on == QLatin1String("find box") ? static_cast<QWidget *>(d.w().controls().txtfindwhat)
+                                                      : d.visiblePane()->viewport();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file)});
+    QVERIFY(DropOn(target, data));
+
+    QCOMPARE(d.Prompts(),
+             changed ? QStringList{"Save changes to current file?|67|File Save Confirmation"} : QStringList());
+    QCOMPARE(d.t.host.dialogs.size(), 0);
+    QCOMPARE(d.Text(), opens ? QStringLiteral("dropped\n") : QStringLiteral("mine"));
+    QCOMPARE(d.w().windowTitle(), opens ? QStringLiteral("dropped.cfm - Tagquill") : QStringLiteral("Tagquill 1.1"));
+    QCOMPARE(d.w().controls().txtfindwhat->text(), QString());  // no path typed anywhere
+
+    // Text, not a file, is dropped into the pane as text.
+    QMimeData text;
+    text.setText(QStringLiteral("<cfset x = 1>"));
+    DropOn(d.visiblePane()->viewport(), text);
+    QVERIFY(d.Text().contains(QStringLiteral("<cfset x = 1>")));
+    QCOMPARE(d.w().documents().state().DocumentSaved, quint8(0));
 }
 
 void TestDocumentFiles::fileFromTheCommandLine_data()
