@@ -491,9 +491,17 @@ void Tagquill::cmdabouttagquill_Click()
 
 // --- keys -----------------------------------------------------------------
 
+namespace {
+// The key as a shortcut reads it: a keypad digit is the digit.
+QKeySequence pressedKeys(const QKeyEvent *key)
+{
+    return QKeySequence(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+}
+}  // namespace
+
 bool Tagquill::isWindowShortcut(const QKeyEvent *key) const
 {
-    const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+    const QKeySequence pressed = pressedKeys(key);
     for (const QAction *a : c_.actions)
         if (!a->shortcut().isEmpty() && a->shortcut().matches(pressed) == QKeySequence::ExactMatch)
             return true;
@@ -515,7 +523,7 @@ int Tagquill::shiftState(const QKeyEvent *key)
 
 bool Tagquill::isEditingKey(const QKeyEvent *key) const
 {
-    const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+    const QKeySequence pressed = pressedKeys(key);
     for (const QAction *item : {a_.cmdcut, a_.cmdcopy, a_.cmdpaste, a_.cmddelete, a_.cmselectall})
         if (item->shortcut().matches(pressed) == QKeySequence::ExactMatch)
             return true;

@@ -60,11 +60,11 @@ protected:
 // Qt's dialog adds the default suffix to every typed name without a dot and
 // reads quotes as separators between several names. Here a typed name that
 // exists opens as typed, and the suffix is tried only when it does not.
-class OpenDialog : public QFileDialog
+class FileDialog : public QFileDialog
 {
 public:
     using QFileDialog::QFileDialog;
-    QString suffix;
+    QString suffix;  // tried on an open dialog's typed name that does not exist
     QString typedChoice;
 
 protected:
@@ -153,7 +153,7 @@ MsgAnswer QtHost::MessageBox(const QString &prompt, MsgStyle style, const QStrin
 QString QtHost::showDialog(const FileDialogRequest &request, bool save)
 {
     // Qt's own dialog: the same on every desktop, and typed paths work in it.
-    OpenDialog dialog(parent_);
+    FileDialog dialog(parent_);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile
