@@ -5,14 +5,15 @@
 #include <QFile>
 #include <QList>
 #include <QPlainTextEdit>
+#include <QRandomGenerator>
 #include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+#include <vector>
 
 #include "widgets/Fonts.h"
 #include "widgets/Twips.h"
-#include <QRandomGenerator>
-#include <algorithm>
-#include <cstdio>
-#include <vector>
 
 QString MakeDocument(qint64 bytes)
 {
@@ -70,6 +71,14 @@ double MedianMs(int runs, const std::function<void()> &work, const std::function
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+double CpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval &t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 double ResidentMiB(const char *field)

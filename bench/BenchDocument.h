@@ -22,6 +22,9 @@ void Idle();
 // Milliseconds one call takes, the median over `runs` calls (`prepare` untimed).
 double MedianMs(int runs, const std::function<void()> &work, const std::function<void()> &prepare = {});
 
+// CPU time this process has used, user and system, in milliseconds.
+double CpuMs();
+
 // Resident memory of this process, in MiB.
 // A memory figure of this process from /proc/self/status: VmRSS, or VmHWM for the peak.
 double ResidentMiB(const char *field = "VmRSS");

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "editor/TextBuffer.h"
+#include "text/TextBuffer.h"
 
 namespace {
 // Microseconds each of `count` calls takes, on average.

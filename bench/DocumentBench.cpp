@@ -62,7 +62,8 @@ QList<BenchRow> BenchOpenSave(const QString &label, const QString &text)
         if (!file.open(QIODevice::WriteOnly) || file.write(saved) != saved.size() || !file.commit())
             qFatal("cannot write the document");
     });
-    return {BenchRow{QStringLiteral("open_%1").arg(label), oursOpen, bareOpen, 1.3},
+    return {BenchRow{QStringLiteral("open_%1").arg(label), oursOpen, bareOpen,
+                     label == QLatin1String("50MB") ? 0.15 : 1.3},
             BenchRow{QStringLiteral("save_%1").arg(label), oursSave, bareSave, 1.0}};
 }
 

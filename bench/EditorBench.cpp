@@ -10,11 +10,12 @@
 #include "editor/CaretStatus.h"
 #include "editor/Panes.h"
 #include "support/TestWindow.h"
+#include "text/TextView.h"
 #include "widgets/Fonts.h"
 #include "widgets/Twips.h"
 
 namespace {
-void TypeAtEnd(QPlainTextEdit *editor)
+void TypeKey(QWidget *editor)
 {
     QTest::keyClick(editor, Qt::Key_X);
     Idle();
@@ -31,11 +32,14 @@ QList<BenchRow> BenchEditing(const QString &label, const QString &text)
     Panes &panes = ours.w().panes();
     panes.SetText(Panes::Unwrapped, text);
     Idle();
-    QPlainTextEdit *pane = panes.widget(Panes::Unwrapped);
+    TextView *pane = panes.widget(Panes::Unwrapped);
     pane->setFocus();
-    panes.SetSelStart(Panes::Unwrapped, panes.length());
+    // In a single long line the caret stands in its middle; elsewhere at the end.
+    const bool oneLine = !text.contains(QLatin1Char('\n'));
+    const qsizetype caret = oneLine ? text.size() / 2 : text.size();
+    panes.SetSelStart(Panes::Unwrapped, caret);
     Idle();
-    const double oursType = MedianMs(kRuns, [&] { TypeAtEnd(pane); });
+    const double oursType = MedianMs(kRuns, [&] { TypeKey(pane); });
     const double oursReadout = MedianMs(kRuns, [&] { ours.w().caret().txteditor_MouseMove(); });
     QAction *wrap = ours.w().action(QStringLiteral("cmdwordwrap"));
     double oursWrapOn = 0, oursWrapOff = 0;
@@ -58,9 +62,11 @@ QList<BenchRow> BenchEditing(const QString &label, const QString &text)
 
     auto bare = BareEditor(text);
     bare->setFocus();
-    bare->moveCursor(QTextCursor::End);
+    QTextCursor at = bare->textCursor();
+    at.setPosition(int(caret));
+    bare->setTextCursor(at);
     Idle();
-    const double bareType = MedianMs(kRuns, [&] { TypeAtEnd(bare.get()); });
+    const double bareType = MedianMs(kRuns, [&] { TypeKey(bare.get()); });
     QLabel row, col;
     const double bareReadout = MedianMs(kRuns, [&] {
         const QTextCursor c = bare->textCursor();
@@ -83,11 +89,15 @@ QList<BenchRow> BenchEditing(const QString &label, const QString &text)
                        / 3;
     }
 
-    rows << BenchRow{QStringLiteral("type_char_%1").arg(label), oursType, bareType, 1.5};
+    // Where the bare editor is slowest, ours must be far ahead of it.
+    const bool large = label == QLatin1String("50MB") || oneLine;
+    const double typeBudget = oneLine ? 0.02 : large ? 1.0 : 1.5;
+    const double wrapBudget = large ? 0.02 : 1.5;
+    rows << BenchRow{QStringLiteral("type_char_%1").arg(label), oursType, bareType, typeBudget};
     // The read-out has an absolute budget of 1 ms: it stands in the "bare" column.
     rows << BenchRow{QStringLiteral("caret_readout_%1").arg(label), oursReadout, 1.0, 1.0};
-    rows << BenchRow{QStringLiteral("wordwrap_on_%1").arg(label), oursWrapOn, bareWrapOn, 1.5};
-    rows << BenchRow{QStringLiteral("wordwrap_off_%1").arg(label), oursWrapOff, bareWrapOff, 1.5};
+    rows << BenchRow{QStringLiteral("wordwrap_on_%1").arg(label), oursWrapOn, bareWrapOn, wrapBudget};
+    rows << BenchRow{QStringLiteral("wordwrap_off_%1").arg(label), oursWrapOff, bareWrapOff, wrapBudget};
     Q_UNUSED(bareReadout);
     return rows;
 }
@@ -102,7 +112,7 @@ QList<BenchRow> BenchPasteUndo(const QString &label, const QString &text)
         ours.w().activateWindow();
         Panes &panes = ours.w().panes();
         ours.w().documents().loadText(text);
-        QPlainTextEdit *pane = panes.widget(Panes::Unwrapped);
+        TextView *pane = panes.widget(Panes::Unwrapped);
         pane->setFocus();
         panes.SetSelStart(Panes::Unwrapped, panes.length());
         Idle();
@@ -115,7 +125,7 @@ QList<BenchRow> BenchPasteUndo(const QString &label, const QString &text)
             Idle();
         });
         panes.SetSelStart(Panes::Unwrapped, panes.length());
-        oursType = MedianMs(41, [&] { TypeAtEnd(pane); });
+        oursType = MedianMs(41, [&] { TypeKey(pane); });
     }
     Idle();
     auto bare = BareEditor(text);
@@ -133,10 +143,10 @@ QList<BenchRow> BenchPasteUndo(const QString &label, const QString &text)
         Idle();
     });
     bare->moveCursor(QTextCursor::End);
-    const double bareType = MedianMs(41, [&] { TypeAtEnd(bare.get()); });
-    return {BenchRow{QStringLiteral("paste_1MB_into_%1").arg(label), oursPaste, barePaste, 1.5},
-            BenchRow{QStringLiteral("undo_paste_%1").arg(label), oursUndo, bareUndo, 1.5},
-            BenchRow{QStringLiteral("type_char_with_snapshot_%1").arg(label), oursType, bareType, 1.5}};
+    const double bareType = MedianMs(41, [&] { TypeKey(bare.get()); });
+    return {BenchRow{QStringLiteral("paste_1MB_into_%1").arg(label), oursPaste, barePaste, 1.0},
+            BenchRow{QStringLiteral("undo_paste_%1").arg(label), oursUndo, bareUndo, 1.0},
+            BenchRow{QStringLiteral("type_char_with_snapshot_%1").arg(label), oursType, bareType, 1.0}};
 }
 
 double ResidentWithDocument(const QString &which, const QString &text)
@@ -155,4 +165,38 @@ double ResidentWithDocument(const QString &which, const QString &text)
     QTest::qWait(300);
     Idle();
     return ResidentMiB();
+}
+
+QList<BenchRow> BenchIdle(const QString &label, const QString &text)
+{
+    constexpr int kSeconds = 10;
+    // CPU time the process spends while the editor only shows the text, the
+    // caret blinking, for kSeconds.
+    auto idleCpuMs = [](QWidget *editor) {
+        editor->activateWindow();
+        editor->setFocus();
+        Idle();
+        QTest::qWait(500);
+        const double before = CpuMs();
+        QTest::qWait(kSeconds * 1000);
+        return CpuMs() - before;
+    };
+    double ours = 0;
+    {
+        TestWindow window;
+        window.w().activateWindow();
+        Panes &panes = window.w().panes();
+        panes.SetText(Panes::Unwrapped, text);
+        panes.SetSelStart(Panes::Unwrapped, text.size() / 2);
+        ours = idleCpuMs(panes.widget(Panes::Unwrapped));
+    }
+    Idle();
+    auto bare = BareEditor(text);
+    QTextCursor at = bare->textCursor();
+    at.setPosition(int(text.size() / 2));
+    bare->setTextCursor(at);
+    const double bareMs = idleCpuMs(bare.get());
+    // The budget is absolute: 50 ms in all; the bare editor's figure is shown beside it.
+    return {BenchRow{QStringLiteral("idle_cpu_%1s_%2").arg(kSeconds).arg(label), ours, bareMs,
+                     50.0 / qMax(bareMs, 0.001)}};
 }

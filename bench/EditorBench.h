@@ -13,6 +13,10 @@ QList<BenchRow> BenchEditing(const QString &label, const QString &text);
 // snapshot held; the bare editor does the least the rule needs.
 QList<BenchRow> BenchPasteUndo(const QString &label, const QString &text);
 
+// CPU time while the text is merely shown, the caret blinking in it, beside
+// a bare editor's; the budget is 50 ms in all.
+QList<BenchRow> BenchIdle(const QString &label, const QString &text);
+
 // Resident memory of a process holding the text in the program's window
 // ("ours") or in one bare shown QPlainTextEdit ("bare"), in MiB.
 double ResidentWithDocument(const QString &which, const QString &text);

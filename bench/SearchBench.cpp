@@ -55,7 +55,7 @@ QList<BenchRow> BenchSearch(const QString &label, const QString &base)
         volatile qsizetype at = text.indexOf(needle.toLower(), 0, Qt::CaseInsensitive);
         Q_UNUSED(at);
     });
-    const QString result = Search::replaced(text, frequent, replacement, true);
+    const QString result = Search::replaced(TextBuffer(text).snapshot(), frequent, replacement, true).text();
     auto bare = BareEditor(text);
     // A bare editor's find: its text out, then searched.
     const double bareEditorFind = MedianMs(5, [&] {

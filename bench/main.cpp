@@ -1,7 +1,7 @@
 // Measures the editor against a bare QPlainTextEdit doing the same work.
 //   tagquill_bench            every measurement
 //   tagquill_bench --quick    the 1 MB document only
-//   tagquill_bench --only G   one group: startup, editing, undo, search, files or buffer
+//   tagquill_bench --only G   one group: startup, editing, idle, undo, search, files or buffer
 #include <QApplication>
 #include <QProcess>
 #include <cstdio>
@@ -55,11 +55,14 @@ int main(int argc, char *argv[])
     for (const QString &label : labels) {
         std::fprintf(stderr, "measuring %s...\n", qPrintable(label));
         const bool large = label == QLatin1String("50MB") || quick;
-        if (!only.isEmpty() && !large && only != QLatin1String("editing"))
+        const bool longLine = label == QLatin1String("line5MB");
+        if (!only.isEmpty() && !large && only != QLatin1String("editing") && !(longLine && only == "idle"))
             continue;
         const QString document = DocumentFor(label);
         if (wanted("editing"))
             rows += BenchEditing(label, document);
+        if (longLine && wanted("idle"))
+            rows += BenchIdle(label, document);
         if (large && wanted("undo"))
             rows += BenchPasteUndo(label, document);
         if (large && wanted("search"))
@@ -76,7 +79,8 @@ int main(int argc, char *argv[])
         }
         if (wanted("editing"))
             rows << BenchRow{QStringLiteral("rss_%1").arg(label), ChildResident(QStringLiteral("ours"), label),
-                             ChildResident(QStringLiteral("bare"), label), 1.25, QStringLiteral("MiB")};
+                             ChildResident(QStringLiteral("bare"), label), label == QLatin1String("50MB") ? 0.45 : 1.25,
+                             QStringLiteral("MiB")};
     }
     PrintRows(rows);
     return 0;

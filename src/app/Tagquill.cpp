@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
@@ -32,6 +31,7 @@
 #include "library/SampleCategories.h"
 #include "library/SampleLibrary.h"
 #include "search/Search.h"
+#include "text/TextView.h"
 #include "widgets/MenuItemArray.h"
 #include "widgets/OuterSize.h"
 #include "widgets/Twips.h"
@@ -129,8 +129,8 @@ void Tagquill::buildControls()
     c_.lblRow = qobject_cast<QLabel *>(get("lblRow"));
     c_.lblreplacewith = qobject_cast<QLabel *>(get("lblreplacewith"));
     c_.lblfindwhat = qobject_cast<QLabel *>(get("lblfindwhat"));
-    c_.txteditor2 = qobject_cast<QPlainTextEdit *>(get("txteditor2"));
-    c_.txteditor = qobject_cast<QPlainTextEdit *>(get("txteditor"));
+    c_.txteditor2 = qobject_cast<TextView *>(get("txteditor2"));
+    c_.txteditor = qobject_cast<TextView *>(get("txteditor"));
     c_.txteditor->setFocus();
 }
 
@@ -211,7 +211,7 @@ void Tagquill::wireEvents()
         if (menuKeys.contains(QKeySequence::mnemonic(button->text())))
             button->setText(withoutAccessKey(button->text()));
 
-    for (QPlainTextEdit *pane : {c_.txteditor, c_.txteditor2}) {
+    for (TextView *pane : {c_.txteditor, c_.txteditor2}) {
         pane->installEventFilter(this);
         // Qt's own menu would bypass the program's commands: this one runs them.
         pane->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -342,7 +342,7 @@ void Tagquill::dropEvent(QDropEvent *event)
         QMainWindow::dropEvent(event);
 }
 
-void Tagquill::showEditMenuAt(QPlainTextEdit *pane, const QPoint &pos)
+void Tagquill::showEditMenuAt(TextView *pane, const QPoint &pos)
 {
     edit_->mnuedit_Click();
     QMenu popup(this);
@@ -406,7 +406,7 @@ bool Tagquill::Form_Load()
     setWindowHeightTwips(9000);
     setWindowWidthTwips(12000);
     const int H = windowHeightTwips(), W = windowWidthTwips();
-    for (QPlainTextEdit *pane : {c_.txteditor, c_.txteditor2})
+    for (TextView *pane : {c_.txteditor, c_.txteditor2})
         pane->setGeometry(0, 0, Twips::toPx(W - 100), Twips::toPx(H - 1500));
     c_.Frame1->setGeometry(Twips::toPx(25), Twips::toPx(7500), Twips::toPx(W - 200), c_.Frame1->height());
     if (QScreen *screen = this->screen())  // opens centred, at the size it opens with

@@ -16,7 +16,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QMenu;
-class QPlainTextEdit;
+class TextView;
 class QPushButton;
 
 class CaretStatus;
@@ -47,8 +47,8 @@ struct TagquillControls
     QLabel *lblRow = nullptr;
     QLabel *lblreplacewith = nullptr;
     QLabel *lblfindwhat = nullptr;
-    QPlainTextEdit *txteditor2 = nullptr;
-    QPlainTextEdit *txteditor = nullptr;
+    TextView *txteditor2 = nullptr;
+    TextView *txteditor = nullptr;
     QMenu *mnuedit = nullptr;
     QMenu *mnuManuals = nullptr;
 
@@ -139,7 +139,7 @@ private:
     void resolveActions();
     void wireEvents();
     void Form_Unload(QCloseEvent *event);
-    void showEditMenuAt(QPlainTextEdit *pane, const QPoint &pos);
+    void showEditMenuAt(TextView *pane, const QPoint &pos);
     // Opens a dropped local file; false for anything else (text goes its own way).
     bool takeFileDrop(QEvent *event);
     bool isWindowShortcut(const QKeyEvent *key) const;

@@ -11,6 +11,7 @@
 #include "editor/Panes.h"
 #include "host/Host.h"
 #include "host/Prompter.h"
+#include "text/TextDocument.h"
 
 Q_LOGGING_CATEGORY(lcDocument, "tagquill.document")
 
@@ -153,9 +154,11 @@ void DocumentFiles::load(const QString &path, const ReadResult &read, bool disca
         state_.DocumentSaved = 1;
     if (text.left(4).toLower() == QLatin1String(".cfm")) {
         // Two line breaks and a time/date stamp, and the document counts as changed.
+        const TextBuffer::Snapshot opened = panes_.snapshot();
         panes_.SetText(Panes::Unwrapped,
-                       text + QStringLiteral("\n\n") + EditCommands::timeDateStamp(host_.now(), QLocale::system()),
-                       text);
+                       TextDocument::replaced(opened, opened.length(), 0,
+                                              QStringLiteral("\n\n")
+                                                      + EditCommands::timeDateStamp(host_.now(), QLocale::system())));
         state_.DocumentSaved = 0;
     }
     emit titleChanged(QFileInfo(path).fileName() + QStringLiteral(" - Tagquill"));
@@ -164,7 +167,7 @@ void DocumentFiles::load(const QString &path, const ReadResult &read, bool disca
 
 bool DocumentFiles::writeDocument(const QString &path, QString *error)
 {
-    const QByteArray bytes = encodeText(panes_.rawText(), state_.format, true);
+    const QByteArray bytes = encodeText(panes_.snapshot().text(), state_.format, true);
     if (!writeTextFile(path, bytes, error))
         return false;
     state_.stamp = stampOf(path);

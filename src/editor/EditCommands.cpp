@@ -65,7 +65,7 @@ void EditCommands::cmdpaste_Click()
         return;
     }
     const Panes::Id pane = panes_.actedOn();
-    undoSlots_.snapshot(panes_.Text(pane));
+    undoSlots_.snapshot(panes_.snapshot());
     panes_.SetSelText(pane, clipboardText());
 }
 
@@ -76,7 +76,7 @@ void EditCommands::cmddelete_Click()
         return;
     }
     const Panes::Id pane = panes_.actedOn();
-    undoSlots_.snapshot(panes_.Text(pane));
+    undoSlots_.snapshot(panes_.snapshot());
     if (panes_.SelLength(pane) == 0)
         panes_.SetSelLength(pane, 1);  // the one character after the caret; a line break is one
     panes_.SetSelText(pane, QString());

@@ -1,47 +1,16 @@
 #include "editor/Panes.h"
 
-#include <QPlainTextDocumentLayout>
-#include <QPlainTextEdit>
-#include <QScopedValueRollback>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
+#include "text/TextDocument.h"
+#include "text/TextView.h"
 
-namespace {
-// The document keeps paragraph separators between blocks; callers see '\n'.
-QString fromDocument(QString text)
-{
-    for (QChar &c : text)
-        if (c == QChar::ParagraphSeparator)
-            c = QLatin1Char('\n');
-    return text;
-}
-
-QTextDocument *newPlainDocument(QObject *parent)
-{
-    auto *doc = new QTextDocument(parent);
-    doc->setDocumentLayout(new QPlainTextDocumentLayout(doc));
-    doc->setUndoRedoEnabled(false);  // the program has its own one-step undo
-    return doc;
-}
-}  // namespace
-
-Panes::Panes(QPlainTextEdit *txteditor, QPlainTextEdit *txteditor2, QObject *parent)
+Panes::Panes(TextView *txteditor, TextView *txteditor2, QObject *parent)
     : QObject(parent)
     , widgets_{txteditor, txteditor2}
+    , doc_(txteditor->document())
 {
-    // The documents live as long as the widgets that may still show them.
-    doc_ = newPlainDocument(txteditor->parentWidget());
-    for (int i = 0; i < 2; ++i) {
-        placeholders_[i] = newPlainDocument(widgets_[i]);
-        widgets_[i]->setDocument(placeholders_[i]);
-        widgets_[i]->setUndoRedoEnabled(false);
-    }
-    holder_ = widgets_[Wrapping]->isVisibleTo(widgets_[Wrapping]->parentWidget()) ? Wrapping : Unwrapped;
-    // A document handed to a pane keeps its own font unless told the pane's.
-    doc_->setDefaultFont(widgets_[holder_]->font());
-    widgets_[holder_]->setDocument(doc_);
-    connect(doc_, &QTextDocument::contentsChange, this, &Panes::onContentsChange);
+    txteditor2->setDocument(doc_);
+    // After the views: they have moved their carets when the change handlers run.
+    connect(doc_, &TextDocument::contentsChange, this, &Panes::onContentsChange);
 }
 
 Panes::Id Panes::actedOn() const
@@ -51,129 +20,91 @@ Panes::Id Panes::actedOn() const
 
 QString Panes::Text(Id) const
 {
-    return fromDocument(doc_->toRawText());
-}
-
-QString Panes::rawText() const
-{
-    return doc_->toRawText();
+    return doc_->text();
 }
 
 qsizetype Panes::length() const
 {
-    return doc_->characterCount() - 1;
+    return doc_->length();
+}
+
+TextBuffer::Snapshot Panes::snapshot() const
+{
+    return doc_->snapshot();
 }
 
 void Panes::SetText(Id id, const QString &text)
 {
-    SetText(id, text, Text(id));
-}
-
-void Panes::SetText(Id id, const QString &text, const QString &old)
-{
-    if (old == text)
+    const QString plain = TextDocument::withPlainBreaks(text);
+    const TextBuffer::Snapshot old = doc_->snapshot();
+    if (old.equals(plain))
         return;
-    {
-        QScopedValueRollback<int> taking(origin_, id);
-        // Only the part that differs is replaced: appending a sample, one
-        // replacement or an undo of one paste leaves the rest of a large
-        // document, and its layout, alone. The result is the same text.
-        const qsizetype shorter = qMin(old.size(), text.size());
-        qsizetype prefix = 0;
-        while (prefix < shorter && old[prefix] == text[prefix])
-            ++prefix;
-        qsizetype suffix = 0;
-        while (suffix < shorter - prefix && old[old.size() - 1 - suffix] == text[text.size() - 1 - suffix])
-            ++suffix;
-        const qsizetype removed = old.size() - prefix - suffix;
-        const qsizetype changed = qMax(removed, text.size() - prefix - suffix);
-        if (changed > 4096 && changed > text.size() / 2) {
-            doc_->setPlainText(text);  // mostly new: rebuilding is cheaper
-        } else {
-            QTextCursor cursor(doc_);
-            cursor.setPosition(int(prefix));
-            cursor.setPosition(int(prefix + removed), QTextCursor::KeepAnchor);
-            cursor.insertText(text.mid(prefix, text.size() - prefix - suffix));
-        }
-    }
+    // Only the part that differs is replaced: appending a sample or one
+    // replacement leaves the rest of a large document, and what the views
+    // laid out of it, alone. The result is the same text.
+    const qsizetype prefix = old.commonPrefix(plain);
+    const qsizetype suffix = qMin(old.commonSuffix(plain), qMin(old.length(), plain.size()) - prefix);
+    const qsizetype removed = old.length() - prefix - suffix;
+    const qsizetype changed = qMax(removed, plain.size() - prefix - suffix);
+    if (changed > plain.size() / 2)
+        doc_->setText(plain, widgets_[id]);  // mostly new: stored afresh, compactly
+    else
+        doc_->replace(prefix, removed, QStringView(plain).mid(prefix, plain.size() - prefix - suffix), widgets_[id]);
     // Both panes now hold a newly assigned text: carets at the start.
-    setSelection(Unwrapped, {});
-    setSelection(Wrapping, {});
+    setSelection(Unwrapped, 0, 0);
+    setSelection(Wrapping, 0, 0);
 }
 
-Panes::Selection Panes::selectionOf(Id id) const
+void Panes::SetText(Id id, const TextBuffer::Snapshot &text)
 {
-    if (id != holder_)
-        return parked_[id];
-    const QTextCursor c = widgets_[id]->textCursor();
-    return {c.anchor(), c.position()};
-}
-
-void Panes::setSelection(Id id, Selection s)
-{
-    const qsizetype end = length();
-    s.anchor = qBound<qsizetype>(0, s.anchor, end);
-    s.position = qBound<qsizetype>(0, s.position, end);
-    if (id != holder_) {
-        parked_[id] = s;
+    if (doc_->snapshot().equals(text))
         return;
-    }
-    QTextCursor c(doc_);
-    c.setPosition(int(s.anchor));
-    c.setPosition(int(s.position), QTextCursor::KeepAnchor);
-    widgets_[id]->setTextCursor(c);
+    doc_->setText(text, widgets_[id]);
+    setSelection(Unwrapped, 0, 0);
+    setSelection(Wrapping, 0, 0);
+}
+
+void Panes::setSelection(Id id, qsizetype anchor, qsizetype position)
+{
+    widgets_[id]->setSelection(anchor, position);
 }
 
 qsizetype Panes::SelStart(Id id) const
 {
-    const Selection s = selectionOf(id);
-    return qMin(s.anchor, s.position);
+    return widgets_[id]->selectionStart();
 }
 
 void Panes::SetSelStart(Id id, qsizetype start)
 {
-    setSelection(id, {start, start});
+    setSelection(id, start, start);
 }
 
 qsizetype Panes::SelLength(Id id) const
 {
-    const Selection s = selectionOf(id);
-    return qAbs(s.position - s.anchor);
+    return widgets_[id]->selectionEnd() - widgets_[id]->selectionStart();
 }
 
 void Panes::SetSelLength(Id id, qsizetype length)
 {
     const qsizetype start = SelStart(id);
-    setSelection(id, {start, start + qMax<qsizetype>(0, length)});
+    setSelection(id, start, start + qMax<qsizetype>(0, length));
 }
 
 QString Panes::SelText(Id id) const
 {
-    const Selection s = selectionOf(id);
-    if (s.anchor == s.position)
-        return QString();
-    QTextCursor c(doc_);
-    c.setPosition(int(s.anchor));
-    c.setPosition(int(s.position), QTextCursor::KeepAnchor);
-    return fromDocument(c.selectedText());
+    return widgets_[id]->selectedText();
 }
 
 void Panes::SetSelText(Id id, const QString &text)
 {
-    const Selection s = selectionOf(id);
-    if (s.anchor == s.position && text.isEmpty())
+    const qsizetype from = SelStart(id);
+    const qsizetype removed = SelLength(id);
+    if (removed == 0 && text.isEmpty())
         return;
-    QTextCursor c(doc_);
-    c.setPosition(int(s.anchor));
-    c.setPosition(int(s.position), QTextCursor::KeepAnchor);
-    {
-        QScopedValueRollback<int> taking(origin_, id);
-        c.insertText(text);
-    }
-    const qsizetype caret = c.position();
-    setSelection(id, {caret, caret});
-    // The other pane received the whole text: its caret is at the start.
-    setSelection(other(id), {});
+    const qsizetype before = doc_->length();
+    doc_->replace(from, removed, text, widgets_[id]);
+    const qsizetype caret = from + removed + doc_->length() - before;
+    setSelection(id, caret, caret);
 }
 
 bool Panes::Visible(Id id) const
@@ -183,56 +114,31 @@ bool Panes::Visible(Id id) const
 
 void Panes::SetVisible(Id id, bool visible)
 {
-    if (visible && id != holder_)
-        moveDocumentTo(id);
     widgets_[id]->setVisible(visible);
-    if (!visible && id == holder_ && Visible(other(id)))
-        moveDocumentTo(other(id));
-}
-
-void Panes::moveDocumentTo(Id id)
-{
-    parked_[holder_] = selectionOf(holder_);
-    widgets_[holder_]->setDocument(placeholders_[holder_]);
-    holder_ = id;
-    if (doc_->defaultFont() != widgets_[id]->font())
-        doc_->setDefaultFont(widgets_[id]->font());
-    widgets_[id]->setDocument(doc_);
-    setSelection(id, parked_[id]);
 }
 
 qsizetype Panes::indexOf(const QString &term, qsizetype from, Qt::CaseSensitivity cs) const
 {
     if (term.isEmpty() || from >= length())
         return -1;
-    if (term.contains(QLatin1Char('\n')))
-        return Text(Unwrapped).indexOf(term, from, cs);
-    // In the document as it is stored, a paragraph separator between lines,
-    // which a term without a line break never matches. The copy is kept until
-    // the text changes, so Find Next after Find copies nothing.
-    if (searched_.isNull())
-        searched_ = doc_->toRawText();
-    return searched_.indexOf(term, from, cs);
+    return doc_->buffer().indexOf(term, from, cs);
 }
 
 qsizetype Panes::lineFromChar(qsizetype index) const
 {
-    const QTextBlock block = doc_->findBlock(int(index));
-    return block.isValid() ? block.blockNumber() : doc_->blockCount() - 1;
+    return doc_->buffer().lineOf(index);
 }
 
 qsizetype Panes::lineIndex(qsizetype line) const
 {
-    const QTextBlock block = doc_->findBlockByNumber(int(line));
-    return block.isValid() ? block.position() : -1;
+    return doc_->buffer().lineStart(line);
 }
 
-void Panes::onContentsChange(int /*from*/, int removed, int added)
+void Panes::onContentsChange(qsizetype /*from*/, qsizetype removed, qsizetype added, QObject *editor)
 {
     if (removed == 0 && added == 0)
-        return;  // a format or layout update, not a text change
-    searched_ = QString();
-    const Id taker = origin_ < 0 ? holder_ : Id(origin_);
+        return;
+    const Id taker = editor == widgets_[Wrapping] ? Wrapping : editor == widgets_[Unwrapped] ? Unwrapped : actedOn();
     if (taker == Unwrapped)
         txteditor_Change();
     else
@@ -244,14 +150,12 @@ void Panes::onContentsChange(int /*from*/, int removed, int added)
 // pane's caret: a pane given a whole new text has its caret at the start.
 void Panes::txteditor_Change()
 {
-    if (holder_ != Wrapping)
-        parked_[Wrapping] = {};
+    setSelection(Wrapping, 0, 0);
     emit Changed(Unwrapped);
 }
 
 void Panes::txteditor2_Change()
 {
-    if (holder_ != Unwrapped)
-        parked_[Unwrapped] = {};
+    setSelection(Unwrapped, 0, 0);
     emit Changed(Wrapping);
 }

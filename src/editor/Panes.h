@@ -4,23 +4,24 @@
 #include <QString>
 #include <array>
 
-class QPlainTextEdit;
-class QTextDocument;
+#include "text/TextBuffer.h"
 
-// The two editor panes. They always hold the same text, so they share one
-// document: the visible pane shows it and the hidden one keeps only its own
-// caret and selection. A large file therefore costs one copy, one layout,
-// and nothing per keystroke to keep the other pane level.
+class TextDocument;
+class TextView;
+
+// The two editor panes. They always hold the same text, so they are two
+// views of one document, each with its own caret, selection and scroll
+// position: keeping the other pane level costs nothing per keystroke.
 class Panes : public QObject
 {
     Q_OBJECT
 public:
     enum Id { Unwrapped = 0, Wrapping = 1 };  // txteditor, txteditor2
 
-    Panes(QPlainTextEdit *txteditor, QPlainTextEdit *txteditor2, QObject *parent);
+    Panes(TextView *txteditor, TextView *txteditor2, QObject *parent);
 
-    QPlainTextEdit *widget(Id id) const { return widgets_[id]; }
-    QTextDocument *document() const { return doc_; }
+    TextView *widget(Id id) const { return widgets_[id]; }
+    TextDocument *document() const { return doc_; }
     static Id other(Id id) { return id == Unwrapped ? Wrapping : Unwrapped; }
 
     // The pane commands act on: txteditor while it is visible, else txteditor2.
@@ -29,13 +30,12 @@ public:
     // Edit-control properties of one pane.
     QString Text(Id id) const;
     qsizetype length() const;
-    // The text as stored: lines separated by U+2029, for writing it out.
-    QString rawText() const;
+    // The text read in place, without a copy: for undo, Find and Save.
+    TextBuffer::Snapshot snapshot() const;
     // Setting the text the pane already holds changes nothing and raises no
     // change; any other text leaves the pane's caret at the start.
     void SetText(Id id, const QString &text);
-    // The same, for a caller that has just read the pane's text as `current`.
-    void SetText(Id id, const QString &text, const QString &current);
+    void SetText(Id id, const TextBuffer::Snapshot &text);
     qsizetype SelStart(Id id) const;
     void SetSelStart(Id id, qsizetype start);
     qsizetype SelLength(Id id) const;
@@ -57,23 +57,11 @@ signals:
     void Changed(Panes::Id pane);
 
 private:
-    struct Selection
-    {
-        qsizetype anchor = 0;
-        qsizetype position = 0;
-    };
-    Selection selectionOf(Id id) const;
-    void setSelection(Id id, Selection s);
-    void moveDocumentTo(Id id);
-    void onContentsChange(int from, int removed, int added);
+    void setSelection(Id id, qsizetype anchor, qsizetype position);
+    void onContentsChange(qsizetype from, qsizetype removed, qsizetype added, QObject *editor);
     void txteditor_Change();
     void txteditor2_Change();
 
-    std::array<QPlainTextEdit *, 2> widgets_;
-    std::array<QTextDocument *, 2> placeholders_;  // what the hidden pane shows
-    std::array<Selection, 2> parked_;              // the hidden pane's caret
-    QTextDocument *doc_;
-    Id holder_ = Unwrapped;     // the pane whose widget holds the document
-    mutable QString searched_;  // the stored text while it is unchanged, for repeated searches
-    int origin_ = -1;           // the pane taking the current change; -1: the holder (typing)
+    std::array<TextView *, 2> widgets_;
+    TextDocument *doc_;
 };

@@ -11,8 +11,7 @@ void UndoRedo::cmdundo_Click()
     for (Panes::Id pane : {Panes::Unwrapped, Panes::Wrapping}) {
         if (!panes_.Visible(pane))
             continue;
-        const QString current = panes_.Text(pane);
-        panes_.SetText(pane, undoSlots_.exchange(current), current);
+        panes_.SetText(pane, undoSlots_.exchange(panes_.snapshot()));
         break;
     }
     if (!cmdredo_->isEnabled()) {

@@ -2,28 +2,31 @@
 
 #include <QString>
 
+#include "text/TextBuffer.h"
+
 // The one-step undo's two string slots: the snapshot a command takes before
 // it changes the document, and the text held while the two change places.
+// They hold versions of the text, which share its storage: no copies.
 class UndoSlots
 {
 public:
-    const QString &lbldata() const { return lbldata_; }
-    const QString &lbltemp() const { return lbltemp_; }
+    QString lbldata() const { return lbldata_.text(); }
+    QString lbltemp() const { return lbltemp_.text(); }
 
     // The document as it was before a change, for Undo to bring back.
-    void snapshot(const QString &text) { lbldata_ = text; }
+    void snapshot(const TextBuffer::Snapshot &text) { lbldata_ = text; }
 
     // Undo's exchange: `current` becomes the snapshot; returns the text that
     // takes its place in the document.
-    QString exchange(const QString &current)
+    TextBuffer::Snapshot exchange(const TextBuffer::Snapshot &current)
     {
         lbltemp_ = current;
-        QString restored = lbldata_;
+        TextBuffer::Snapshot restored = lbldata_;
         lbldata_ = lbltemp_;
         return restored;
     }
 
 private:
-    QString lbldata_;
-    QString lbltemp_;
+    TextBuffer::Snapshot lbldata_;
+    TextBuffer::Snapshot lbltemp_;
 };

@@ -11,6 +11,7 @@
 #include "editor/Panes.h"
 #include "host/Host.h"
 #include "library/SampleCategories.h"
+#include "text/TextDocument.h"
 #include "widgets/MenuItemArray.h"
 
 namespace {
@@ -157,9 +158,10 @@ void SampleLibrary::FilesInCategory_Click(const SampleCategory &category, qsizet
     // Appended at the end, never at the caret; the text goes to txteditor
     // whichever pane is shown, and reaches the other through the mirroring.
     const QString name = s.SelectedFileName.left(s.SelectedFileName.size() - 4);
-    const QString current = panes_.Text(Panes::Unwrapped);
-    panes_.SetText(Panes::Unwrapped,
-                   current + QStringLiteral("<!--- ") + name + QStringLiteral(" --->\n") + read.decoded.text, current);
+    const TextBuffer::Snapshot current = panes_.snapshot();
+    panes_.SetText(Panes::Unwrapped, TextDocument::replaced(current, current.length(), 0,
+                                                            QStringLiteral("<!--- ") + name + QStringLiteral(" --->\n")
+                                                                    + read.decoded.text));
 }
 
 void SampleLibrary::mnuManuals_Click()

@@ -2,12 +2,13 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "editor/Panes.h"
 #include "editor/UndoSlots.h"
 #include "host/Host.h"
+#include "text/TextDocument.h"
+#include "text/TextView.h"
 
 void Search::stringNotFound()
 {
@@ -60,34 +61,35 @@ void Search::cmdfindnext_Click()
         stringNotFound();
 }
 
-QString Search::replaced(const QString &text, const QString &find, const QString &with, bool all)
+TextBuffer::Snapshot Search::replaced(const TextBuffer::Snapshot &text, const QString &find, const QString &with,
+                                      bool all)
 {
     if (find.isEmpty())
         return text;
-    QString result;
+    // The hits are found in the original and replaced in a new version of
+    // it, each in place: the text is never copied whole.
+    const QString plainWith = TextDocument::withPlainBreaks(with);
+    TextBuffer result;
+    result.setText(text);
     qsizetype from = 0;
+    qsizetype shift = 0;
     for (;;) {
         const qsizetype hit = text.indexOf(find, from, Qt::CaseInsensitive);
         if (hit < 0)
             break;
-        if (result.isNull())
-            result.reserve(text.size() + (all ? 0 : with.size()));
-        result.append(QStringView(text).mid(from, hit - from)).append(with);
+        result.replace(hit + shift, find.size(), plainWith);
+        shift += plainWith.size() - find.size();
         from = hit + find.size();
         if (!all)
             break;
     }
-    if (result.isNull())
-        return text;  // nothing found: the same text, shared
-    result.append(QStringView(text).mid(from));
-    return result;
+    return result.snapshot();  // nothing found: the same version
 }
 
 void Search::replaceIn(bool all)
 {
     const Panes::Id pane = panes_.actedOn();
-    const QString text = panes_.Text(pane);
+    const TextBuffer::Snapshot text = panes_.snapshot();
     undoSlots_.snapshot(text);
-    const QString result = replaced(text, strip_.txtfindwhat->text(), strip_.txtreplacewith->text(), all);
-    panes_.SetText(pane, result, text);
+    panes_.SetText(pane, replaced(text, strip_.txtfindwhat->text(), strip_.txtreplacewith->text(), all));
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "search/SearchState.h"
+#include "text/TextBuffer.h"
 
 class Host;
 class Panes;
@@ -42,7 +43,8 @@ public:
 
     // One left-to-right pass, case-insensitive, without overlap; the
     // replacement is never searched again. `all` false: the first one only.
-    static QString replaced(const QString &text, const QString &find, const QString &with, bool all);
+    static TextBuffer::Snapshot replaced(const TextBuffer::Snapshot &text, const QString &find, const QString &with,
+                                         bool all);
 
 private:
     // Searches the visible pane from SearchPos + 1; selects a hit. True on a hit.

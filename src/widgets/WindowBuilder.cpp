@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
 #include <vector>
 
+#include "text/TextView.h"
 #include "widgets/Fonts.h"
 #include "widgets/Twips.h"
 
@@ -32,18 +32,11 @@ QWidget *create(const ControlDef &d, QWidget *container)
     case ControlKind::PushButton: return new QPushButton(QString::fromUtf8(d.caption), container);
     case ControlKind::TextBox: return new QLineEdit(container);
     case ControlKind::EditorPane: {
-        auto *pane = new QPlainTextEdit(container);
-        pane->setLineWrapMode(d.wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-        pane->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        // Bars always shown: a bar appearing later would re-lay out the whole document.
+        auto *pane = new TextView(container);
+        pane->setWrapping(d.wraps);
+        // Bars always shown: a bar appearing later would change the width lines wrap at.
         pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         pane->setHorizontalScrollBarPolicy(d.wraps ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
-        // The selection shows only while the pane has the focus.
-        QPalette palette = pane->palette();
-        palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Inactive, QPalette::Base));
-        palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                         palette.color(QPalette::Inactive, QPalette::Text));
-        pane->setPalette(palette);
         return pane;
     }
     case ControlKind::Line: {

@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -23,6 +22,7 @@
 #include "editor/Panes.h"
 #include "host/QtHost.h"
 #include "support/TestWindow.h"
+#include "text/TextView.h"
 #include "widgets/MenuItemArray.h"
 #include "widgets/Twips.h"
 
@@ -147,7 +147,7 @@ void TestApp::startupLayout()
     auto &c = t.w().controls();
     QCOMPARE(t.w().windowWidthTwips(), 12000);
     QCOMPARE(t.w().windowHeightTwips(), 9000);
-    for (QPlainTextEdit *pane : {c.txteditor, c.txteditor2})
+    for (TextView *pane : {c.txteditor, c.txteditor2})
         QCOMPARE(pane->geometry(), QRect(0, 0, Twips::toPx(11900), Twips::toPx(7500)));
     QCOMPARE(c.Frame1->geometry(), QRect(Twips::toPx(25), Twips::toPx(7500), Twips::toPx(11800), Twips::toPx(615)));
     QVERIFY(c.Frame1->isVisible());

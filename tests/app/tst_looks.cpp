@@ -7,7 +7,6 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -18,6 +17,7 @@
 #include "app/Definitions.h"
 #include "host/QtHost.h"
 #include "support/FocusedEditor.h"
+#include "text/TextView.h"
 #include "widgets/Fonts.h"
 #include "widgets/OuterSize.h"
 #include "widgets/WindowBuilder.h"

@@ -91,7 +91,7 @@ void TestEditCommands::commands()
     QFETCH(int, selLength);
     e.Select(selStart, selLength);
     QGuiApplication::clipboard()->setText(clipboard);
-    e.w().undoSlots().snapshot(QStringLiteral("old snapshot"));
+    e.w().undoSlots().snapshot(TextBuffer(u"old snapshot").snapshot());
 
     Run(e, Via(via), item);
 

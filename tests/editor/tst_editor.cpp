@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "editor/Panes.h"
 #include "support/FocusedEditor.h"
+#include "text/TextView.h"
 
 using Editor = FocusedEditor;
 
@@ -66,7 +66,7 @@ void TestEditor::wordWrapSwitchesPanesWithItsMessages()
 {
     Editor e;
     QTest::keyClicks(e.pane(Panes::Unwrapped), QStringLiteral("text"));
-    e.t.w().undoSlots().snapshot(QStringLiteral("snapshot"));
+    e.t.w().undoSlots().snapshot(TextBuffer(u"snapshot").snapshot());
     const quint8 saved = e.t.w().documents().state().DocumentSaved;
     QAction *item = e.t.w().action("cmdwordwrap");
 
@@ -84,11 +84,10 @@ void TestEditor::wordWrapSwitchesPanesWithItsMessages()
     QVERIFY(item->isChecked());
     QVERIFY(e.pane(Panes::Wrapping)->isVisible());
     QVERIFY(!e.pane(Panes::Unwrapped)->isVisible());
-    QCOMPARE(e.pane(Panes::Wrapping)->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(e.pane(Panes::Wrapping)->document()->toPlainText(), QStringLiteral("text"));  // shown, not just held
+    QVERIFY(e.pane(Panes::Wrapping)->wraps());
+    QCOMPARE(e.pane(Panes::Wrapping)->document()->text(), QStringLiteral("text"));  // shown, not just held
     // The shown text takes the pane's fixed-pitch font, not a default one.
-    QCOMPARE(e.pane(Panes::Wrapping)->document()->defaultFont(), e.pane(Panes::Wrapping)->font());
-    QVERIFY(QFontInfo(e.pane(Panes::Wrapping)->document()->defaultFont()).fixedPitch());
+    QVERIFY(QFontInfo(e.pane(Panes::Wrapping)->font()).fixedPitch());
 
     e.WordWrap();
     QVERIFY(switchedBeforeBox);
@@ -117,7 +116,7 @@ void TestEditor::wordWrapKeepsEachPanesOwnCaret()
     e.WordWrap();
     // The newly shown pane comes up with its own caret: the start.
     QCOMPARE(e.panes().SelStart(Panes::Wrapping), 0);
-    QCOMPARE(e.pane(Panes::Wrapping)->textCursor().position(), 0);
+    QCOMPARE(e.pane(Panes::Wrapping)->position(), 0);
     e.Focus(Panes::Wrapping);
     QTest::keyClick(e.pane(Panes::Wrapping), Qt::Key_End);
     QTest::keyClicks(e.pane(Panes::Wrapping), QStringLiteral("!"));
@@ -125,8 +124,8 @@ void TestEditor::wordWrapKeepsEachPanesOwnCaret()
     QCOMPARE(e.panes().SelStart(Panes::Wrapping), 8);
     e.WordWrap();
     // Back unwrapped: that pane was given the whole text, so its caret is at the start.
-    QCOMPARE(e.pane(Panes::Unwrapped)->textCursor().position(), 0);
-    QCOMPARE(e.pane(Panes::Unwrapped)->document()->toPlainText(), QStringLiteral("one two!"));
+    QCOMPARE(e.pane(Panes::Unwrapped)->position(), 0);
+    QCOMPARE(e.pane(Panes::Unwrapped)->document()->text(), QStringLiteral("one two!"));
     // With no change in between, a pane gets back the caret it had.
     e.panes().SetSelStart(Panes::Unwrapped, 3);
     e.WordWrap();
@@ -139,7 +138,7 @@ void TestEditor::writingTxteditorWhileWrappedShowsInTxteditor2()
     Editor e;
     e.WordWrap();
     e.panes().SetText(Panes::Unwrapped, QStringLiteral("from a command"));
-    QCOMPARE(e.pane(Panes::Wrapping)->document()->toPlainText(), QStringLiteral("from a command"));
+    QCOMPARE(e.pane(Panes::Wrapping)->document()->text(), QStringLiteral("from a command"));
     QCOMPARE(e.panes().SelStart(Panes::Wrapping), 0);
 }
 
@@ -192,10 +191,7 @@ void TestEditor::readoutFollowsMouseAndSelectionStart()
     Editor e;
     e.t.w().documents().loadText(QStringLiteral("first\nsecond line"));
     // A selection made backwards: the numbers are those of its start.
-    QTextCursor c = e.pane(Panes::Unwrapped)->textCursor();
-    c.setPosition(15);
-    c.setPosition(8, QTextCursor::KeepAnchor);
-    e.pane(Panes::Unwrapped)->setTextCursor(c);
+    e.pane(Panes::Unwrapped)->setSelection(15, 8);
     QTest::mouseMove(e.pane(Panes::Unwrapped)->viewport(), QPoint(30, 30));
     QTRY_COMPARE(e.Row(), QStringLiteral("Line: 2"));
     QCOMPARE(e.Col(), QStringLiteral("Col: 3"));

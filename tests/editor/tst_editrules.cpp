@@ -79,7 +79,7 @@ void TestEditRules::commands()
     r.setWrapped(wrapped);
     r.select(selStart, selLength);
     QGuiApplication::clipboard()->setText(clipboard);
-    r.undoSlots.snapshot(QStringLiteral("old snapshot"));
+    r.undoSlots.snapshot(TextBuffer(u"old snapshot").snapshot());
     QSignalSpy changes(r.panes.get(), &Panes::Changed);
 
     r.run(item);

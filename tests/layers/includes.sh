@@ -1,20 +1,22 @@
 #!/bin/bash
 # Fails on an #include that runs against the direction of the layers:
-# app -> subsystems -> host, widgets. Within the subsystems, editor is the
-# base, document and search build on it, and the library on document.
+# app -> subsystems -> host, widgets -> text (text is the base of all).
+# Within the subsystems, editor is the base, document and search build on
+# it, and the library on document.
 # Usage: includes.sh <src folder>     checks that tree
 #        includes.sh --self-test      shows that an upward include fails
 set -u
 
 declare -A ALLOWED=(
-    [app]="about document editor library search host widgets"
-    [library]="document editor host widgets"
-    [document]="editor host"
-    [search]="editor host"
+    [app]="about document editor library search host widgets text"
+    [library]="document editor host widgets text"
+    [document]="editor host text"
+    [search]="editor host text"
     [about]="widgets"
-    [editor]="host"
+    [editor]="host text"
     [host]=""
-    [widgets]=""
+    [widgets]="text"
+    [text]=""
 )
 
 check() {

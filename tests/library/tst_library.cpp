@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QListWidget>
 #include <QMenu>
-#include <QPlainTextEdit>
 
 #include "about/AboutTagquill.h"
 #include "support/FocusedEditor.h"
+#include "text/TextView.h"
 #include "widgets/MenuItemArray.h"
 
 namespace {
@@ -145,7 +145,7 @@ void TestLibrary::insertWhileWrapped()
     e.SetWrapped(true);
     QMenu *sub = OpenCategory(e.w(), "mnuCode", "mnuExamples");
     Choose(e.w(), sub, QStringLiteral("empty"));
-    QCOMPARE(e.pane(Panes::Wrapping)->document()->toPlainText(), QStringLiteral("<!--- empty --->\n"));
+    QCOMPARE(e.pane(Panes::Wrapping)->document()->text(), QStringLiteral("<!--- empty --->\n"));
 }
 
 void TestLibrary::sameCaptionTwoCategories()

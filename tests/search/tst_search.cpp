@@ -252,13 +252,13 @@ void TestSearch::replaceCases()
     s.c().txtreplacewith->setText(with);
     s.c().cmdreplace->setEnabled(true);
     s.c().cmdreplaceall->setEnabled(true);
-    s.w().undoSlots().snapshot(QStringLiteral("old snapshot"));
+    s.w().undoSlots().snapshot(TextBuffer(u"old snapshot").snapshot());
     QTest::mouseClick(all ? s.c().cmdreplaceall : s.c().cmdreplace, Qt::LeftButton);
     QCOMPARE(s.Text(), expected);
     QCOMPARE(s.panes().Text(Panes::Wrapping), expected);
     QCOMPARE(s.w().undoSlots().lbldata(), text);  // taken even when nothing changes
     QCOMPARE(s.w().documents().state().DocumentSaved, quint8(expected == text ? 1 : 0));
-    QCOMPARE(Search::replaced(text, find, with, all), expected);
+    QCOMPARE(Search::replaced(TextBuffer(text).snapshot(), find, with, all).text(), expected);
 }
 
 void TestSearch::wrappedSearchesAndReplacesTxteditor2()
@@ -274,7 +274,7 @@ void TestSearch::wrappedSearchesAndReplacesTxteditor2()
     QCOMPARE(s.panes().SelStart(Panes::Wrapping), 11);
     s.c().txtreplacewith->setText(QStringLiteral("gamma"));
     QTest::mouseClick(s.c().cmdreplaceall, Qt::LeftButton);
-    QCOMPARE(s.pane(Panes::Wrapping)->document()->toPlainText(), QStringLiteral("gamma beta gamma"));
+    QCOMPARE(s.pane(Panes::Wrapping)->document()->text(), QStringLiteral("gamma beta gamma"));
     QCOMPARE(s.panes().Text(Panes::Unwrapped), QStringLiteral("gamma beta gamma"));
     QCOMPARE(s.panes().SelStart(Panes::Wrapping), 0);
 }

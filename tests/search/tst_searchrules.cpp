@@ -123,7 +123,7 @@ void TestSearchRules::replaceCases()
     r.chkcase->setChecked(true);  // ignored by both
     r.txtfindwhat->setText(find);
     r.txtreplacewith->setText(with);
-    r.undoSlots.snapshot(QStringLiteral("old snapshot"));
+    r.undoSlots.snapshot(TextBuffer(u"old snapshot").snapshot());
     QSignalSpy changes(r.panes.get(), &Panes::Changed);
     if (all)
         r.search.cmdreplaceall_Click();
@@ -133,7 +133,7 @@ void TestSearchRules::replaceCases()
     QCOMPARE(r.panes->Text(Panes::Wrapping), expected);
     QCOMPARE(r.undoSlots.lbldata(), text);  // taken even when nothing changes
     QCOMPARE(changes.size(), expected == text ? 0 : 1);
-    QCOMPARE(Search::replaced(text, find, with, all), expected);
+    QCOMPARE(Search::replaced(TextBuffer(text).snapshot(), find, with, all).text(), expected);
 }
 
 QTEST_MAIN(TestSearchRules)

@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include "editor/Panes.h"
 #include "support/TestWindow.h"
+#include "text/TextView.h"
 
 // A started, active main window with the keyboard focus in a pane.
 struct FocusedEditor
@@ -23,8 +23,8 @@ struct FocusedEditor
     }
     Tagquill &w() { return t.w(); }
     Panes &panes() { return t.w().panes(); }
-    QPlainTextEdit *pane(Panes::Id id) { return panes().widget(id); }
-    QPlainTextEdit *visiblePane() { return pane(panes().actedOn()); }
+    TextView *pane(Panes::Id id) { return panes().widget(id); }
+    TextView *visiblePane() { return pane(panes().actedOn()); }
     void Focus(Panes::Id id)
     {
         pane(id)->setFocus();

@@ -4,11 +4,10 @@
 #include <QTest>
 
 PaneRig::PaneRig()
-    : txteditor(new QPlainTextEdit(&window))
-    , txteditor2(new QPlainTextEdit(&window))
+    : txteditor(new TextView(&window))
+    , txteditor2(new TextView(&window))
 {
-    txteditor->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txteditor2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txteditor2->setWrapping(true);
     txteditor->setGeometry(0, 0, 300, 200);
     txteditor2->setGeometry(0, 0, 300, 200);
     txteditor2->hide();

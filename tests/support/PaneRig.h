@@ -1,20 +1,20 @@
 #pragma once
 
-#include <QPlainTextEdit>
 #include <QWidget>
 #include <memory>
 
 #include "editor/Panes.h"
 #include "editor/UndoSlots.h"
 #include "support/ScriptedHost.h"
+#include "text/TextView.h"
 
 // Two bare editor panes under Panes, a scripted host and the undo slots:
 // enough to build one subsystem on, without a main window.
 struct PaneRig
 {
     QWidget window;
-    QPlainTextEdit *txteditor;
-    QPlainTextEdit *txteditor2;
+    TextView *txteditor;
+    TextView *txteditor2;
     std::unique_ptr<Panes> panes;
     ScriptedHost host;
     UndoSlots undoSlots;
@@ -22,7 +22,7 @@ struct PaneRig
     PaneRig();
     // Shows the wrapping pane instead of the unwrapped one, or back, with the focus in it.
     void setWrapped(bool on);
-    QPlainTextEdit *visiblePane() const { return panes->widget(panes->actedOn()); }
+    TextView *visiblePane() const { return panes->widget(panes->actedOn()); }
     // Selects in the visible pane, as the user would.
     void select(qsizetype start, qsizetype length);
     QString text() const { return panes->Text(panes->actedOn()); }

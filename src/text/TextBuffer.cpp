@@ -1,4 +1,4 @@
-#include "editor/TextBuffer.h"
+#include "text/TextBuffer.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -612,6 +612,64 @@ void TextBuffer::Snapshot::forEachChunk(qsizetype from, qsizetype to, const Chun
     to = qMin(to, length());
     if (from < to)
         visitRange(root_.get(), 0, from, to, visit);
+}
+
+bool TextBuffer::Snapshot::equals(QStringView text) const
+{
+    return length() == text.size() && commonPrefix(text) == text.size();
+}
+
+bool TextBuffer::Snapshot::equals(const Snapshot &other) const
+{
+    if (root_ == other.root_)
+        return true;
+    const qsizetype total = length();
+    if (total != other.length())
+        return false;
+    for (qsizetype from = 0; from < total; from += kSearchWindow)
+        if (mid(from, kSearchWindow) != other.mid(from, kSearchWindow))
+            return false;
+    return true;
+}
+
+qsizetype TextBuffer::Snapshot::commonPrefix(QStringView text) const
+{
+    qsizetype same = 0;
+    forEachChunk(0, text.size(), [&](const Chunk &chunk) {
+        const qsizetype n = chunk.size();
+        qsizetype i = 0;
+        if (chunk.isLatin1()) {
+            const QLatin1StringView run = chunk.latin1();
+            while (i < n && QChar(run[i]) == text[same + i])
+                ++i;
+        } else {
+            const QStringView run = chunk.utf16();
+            while (i < n && run[i] == text[same + i])
+                ++i;
+        }
+        same += i;
+        return i == n;
+    });
+    return same;
+}
+
+qsizetype TextBuffer::Snapshot::commonSuffix(QStringView text) const
+{
+    const qsizetype total = length();
+    const qsizetype most = qMin(total, text.size());
+    qsizetype same = 0;
+    while (same < most) {
+        const qsizetype window = qMin(kSearchWindow, most - same);
+        const QString stored = mid(total - same - window, window);
+        const QStringView wanted = text.mid(text.size() - same - window, window);
+        qsizetype i = window;
+        while (i > 0 && stored[i - 1] == wanted[i - 1])
+            --i;
+        same += window - i;
+        if (i > 0)
+            break;
+    }
+    return same;
 }
 
 qsizetype TextBuffer::Snapshot::bytesUsed() const

@@ -83,6 +83,14 @@ public:
         // O(n) time and O(window + term) memory.
         qsizetype indexOf(QStringView term, qsizetype from = 0, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
 
+        // Whether this version holds exactly `text`, or the same text as `other`;
+        // neither copies the whole text.
+        bool equals(QStringView text) const;
+        bool equals(const Snapshot &other) const;
+        // How many characters from the start, and from the end, agree with `text`.
+        qsizetype commonPrefix(QStringView text) const;
+        qsizetype commonSuffix(QStringView text) const;
+
         // Visits the stored runs that hold [from, to), cut to that range.
         void forEachChunk(qsizetype from, qsizetype to, const ChunkVisitor &visit) const;
 

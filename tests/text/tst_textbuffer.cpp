@@ -6,7 +6,7 @@
 #include <memory>
 #include <thread>
 
-#include "editor/TextBuffer.h"
+#include "text/TextBuffer.h"
 
 namespace {
 // What random texts are made of: ASCII, line breaks, NUL, Latin-1 letters,

@@ -1,0 +1,82 @@
+#include "text/TextDocument.h"
+
+#include <algorithm>
+
+namespace {
+bool breaksLine(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == '\r' || u == 0x2029 || u == 0xFDD0 || u == 0xFDD1;
+}
+
+// Lines are separated by '\n' alone: CR LF, a lone CR, U+2029 and the two
+// frame marks a rich-text document would break at become '\n'. Text that has
+// none of them is used as it is.
+QStringView plainBreaks(QStringView text, QString &storage)
+{
+    const auto first = std::find_if(text.begin(), text.end(), breaksLine);
+    if (first == text.end())
+        return text;
+    storage.reserve(text.size());
+    storage.append(text.first(first - text.begin()));
+    for (auto it = first; it != text.end(); ++it) {
+        if (*it == QLatin1Char('\r') && it + 1 != text.end() && it[1] == QLatin1Char('\n'))
+            continue;  // the '\n' of the pair follows
+        storage.append(breaksLine(*it) ? QLatin1Char('\n') : *it);
+    }
+    return storage;
+}
+}  // namespace
+
+QString TextDocument::withPlainBreaks(const QString &text)
+{
+    QString storage;
+    const QStringView plain = plainBreaks(text, storage);
+    return plain.data() == text.constData() ? text : storage;
+}
+
+TextBuffer::Snapshot TextDocument::replaced(const TextBuffer::Snapshot &text, qsizetype from, qsizetype removed,
+                                            QStringView with)
+{
+    QString storage;
+    TextBuffer edited;
+    edited.setText(text);
+    edited.replace(from, removed, plainBreaks(with, storage));
+    return edited.snapshot();
+}
+
+TextDocument::TextDocument(QObject *parent)
+    : QObject(parent)
+{}
+
+void TextDocument::replace(qsizetype from, qsizetype removed, QStringView text, QObject *editor)
+{
+    const qsizetype total = buffer_.length();
+    from = qBound<qsizetype>(0, from, total);
+    removed = qBound<qsizetype>(0, removed, total - from);
+    if (removed == 0 && text.isEmpty())
+        return;
+    QString storage;
+    text = plainBreaks(text, storage);
+    buffer_.replace(from, removed, text);
+    ++revision_;
+    emit contentsChange(from, removed, text.size(), editor);
+}
+
+void TextDocument::setText(QStringView text, QObject *editor)
+{
+    const qsizetype old = buffer_.length();
+    QString storage;
+    text = plainBreaks(text, storage);
+    buffer_.setText(text);
+    ++revision_;
+    emit contentsChange(0, old, text.size(), editor);
+}
+
+void TextDocument::setText(const TextBuffer::Snapshot &text, QObject *editor)
+{
+    const qsizetype old = buffer_.length();
+    buffer_.setText(text);
+    ++revision_;
+    emit contentsChange(0, old, text.length(), editor);
+}

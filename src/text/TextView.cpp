@@ -1,0 +1,1365 @@
+#include "text/TextView.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDrag>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleHints>
+#include <QTextCharFormat>
+#include <QtMath>
+
+#include "text/TextViewAccessible.h"
+
+namespace {
+constexpr int kMargin = 4;  // between the frame and the text
+constexpr int kAutoScrollMs = 50;
+// A long unwrapped line is laid out this many cells beyond each side of the view.
+constexpr qsizetype kWindowSlack = 64;
+// Lines kept laid out beyond those in sight, before the farther ones are dropped.
+constexpr qsizetype kKeptLines = 256;
+// How far a word or the text around the caret is read in a long line.
+constexpr qsizetype kReach = 4096;
+
+enum class CharClass { Space, Word, Other };
+
+CharClass classOf(QChar c)
+{
+    if (c.isSpace())
+        return CharClass::Space;
+    if (c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('_') || c.isSurrogate())
+        return CharClass::Word;
+    return CharClass::Other;
+}
+
+// Text a key may type: no control characters but the tab.
+bool isTypedText(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text)
+        if (c.category() == QChar::Other_Control && c != QLatin1Char('\t'))
+            return false;
+    return true;
+}
+
+bool isNavigationKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab: return true;
+    default: return false;
+    }
+}
+}  // namespace
+
+TextView::TextView(QWidget *parent)
+    : QAbstractScrollArea(parent)
+{
+    installTextViewAccessibility();
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    auto *own = new TextDocument(this);
+    ownDoc_ = own;
+    setDocument(own);
+    updateMetrics();
+}
+
+TextView::~TextView()
+{
+    // The document may outlive this view, or die with it as a child: either
+    // way it must not call back into a view being taken apart.
+    if (doc_)
+        disconnect(doc_, nullptr, this, nullptr);
+    delete ownDoc_.data();
+}
+
+void TextView::setDocument(TextDocument *document)
+{
+    if (!document || document == doc_)
+        return;
+    if (doc_)
+        disconnect(doc_, nullptr, this, nullptr);
+    doc_ = document;
+    connect(doc_, &TextDocument::contentsChange, this, &TextView::onContentsChange);
+    connect(doc_, &QObject::destroyed, this, [this] {
+        doc_ = nullptr;
+        lines_.clear();
+    });
+    caret_ = anchor_ = 0;
+    topRowInLine_ = 0;
+    widest_ = 0;
+    invalidateLayouts();
+    updateScrollBars();
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+}
+
+void TextView::setWrapping(bool wraps)
+{
+    if (wraps == wraps_)
+        return;
+    wraps_ = wraps;
+    topRowInLine_ = 0;
+    horizontalScrollBar()->setValue(0);
+    invalidateLayouts();
+    updateScrollBars();
+    viewport()->update();
+}
+
+// --- metrics and layout ----------------------------------------------------
+
+void TextView::updateMetrics()
+{
+    const QFontMetricsF metrics(font());
+    rowHeight_ = qCeil(metrics.lineSpacing());
+    charWidth_ = metrics.horizontalAdvance(QLatin1Char('x'));
+    if (charWidth_ <= 0)
+        charWidth_ = 1;
+}
+
+int TextView::textWidth() const
+{
+    return qMax(int(charWidth_), viewport()->width() - 2 * kMargin);
+}
+
+int TextView::visibleRows() const
+{
+    return qMax(1, int((viewport()->height() - kMargin) / rowHeight_));
+}
+
+void TextView::invalidateLayouts()
+{
+    lines_.clear();
+}
+
+void TextView::updateScrollBars()
+{
+    if (!doc_)
+        return;
+    const qsizetype lines = doc_->lineCount();
+    QScrollBar *v = verticalScrollBar();
+    v->setSingleStep(1);
+    v->setPageStep(visibleRows());
+    if (wraps_)
+        v->setRange(0, int(qMin<qsizetype>(lines - 1, INT_MAX)));
+    else
+        v->setRange(0, int(qMin<qsizetype>(qMax<qsizetype>(0, lines - visibleRows()), INT_MAX)));
+    QScrollBar *h = horizontalScrollBar();
+    if (wraps_) {
+        h->setRange(0, 0);
+    } else {
+        h->setSingleStep(qMax(1, int(charWidth_ * 2)));
+        h->setPageStep(viewport()->width());
+        h->setRange(0, qMax(0, qCeil(widest_) + 2 * kMargin + int(charWidth_) - viewport()->width()));
+    }
+}
+
+TextView::Line &TextView::line(qsizetype number) const
+{
+    auto found = lines_.find(number);
+    if (found != lines_.end())
+        return found->second;
+    Line &l = lines_[number];
+    l.start = doc_->buffer().lineStart(number);
+    l.length = doc_->buffer().lineLength(number);
+    if (l.start < 0) {  // past the end: an empty row
+        l.start = doc_->length();
+        l.length = 0;
+    }
+    if (l.length > LongLine::kThreshold) {
+        const qsizetype wrapCells = wraps_ ? qMax<qsizetype>(1, qsizetype(textWidth() / charWidth_)) : 0;
+        l.longLine = std::make_unique<LongLine>(doc_->snapshot(), l.start, l.length, wrapCells);
+        if (l.longLine->hasRightToLeft())
+            l.longLine.reset();  // reordered text is laid out whole
+        else
+            l.rows = int(qMin<qsizetype>(l.longLine->rows().size(), INT_MAX));
+    }
+    if (!l.longLine) {
+        l.pieces.push_back(layPiece(l, 0, l.length, 0, 0, wraps_));
+        l.rows = qMax(1, l.pieces.front()->layout->lineCount());
+        if (!wraps_)
+            widest_ = qMax(widest_, l.pieces.front()->layout->maximumWidth());
+    } else if (!wraps_) {
+        widest_ = qMax(widest_, l.longLine->totalCells() * charWidth_);
+    }
+    return l;
+}
+
+std::unique_ptr<TextView::Piece> TextView::layPiece(const Line &line, qsizetype from, qsizetype length, int row,
+                                                    qreal x, bool wrapInside) const
+{
+    auto piece = std::make_unique<Piece>();
+    piece->from = from;
+    piece->length = length;
+    piece->x = x;
+    piece->row = row;
+    piece->layout = std::make_unique<QTextLayout>(doc_->buffer().mid(line.start + from, length), font(), viewport());
+    QTextOption option;
+    const qreal tab = LongLine::kTabCells * charWidth_;
+    const qreal shift = std::fmod(x, tab);
+    if (shift == 0) {
+        option.setTabStopDistance(tab);
+    } else {
+        // A window of a line keeps the line's own tab stops.
+        QList<QTextOption::Tab> stops;
+        for (qsizetype k = 1; k <= length / LongLine::kTabCells + 2; ++k)
+            stops.append(QTextOption::Tab(k * tab - shift, QTextOption::LeftTab));
+        option.setTabs(stops);
+    }
+    option.setWrapMode(wrapInside ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    piece->layout->setTextOption(option);
+    const qsizetype caretInLine = caret_ - line.start;
+    if (!preedit_.isEmpty() && caretInLine >= from && caretInLine <= from + length) {
+        piece->layout->setPreeditArea(int(caretInLine - from), preedit_);
+        QList<QTextLayout::FormatRange> formats;
+        for (QTextLayout::FormatRange range : preeditFormats_) {
+            range.start += int(caretInLine - from);
+            formats.append(range);
+        }
+        piece->layout->setFormats(formats);
+    }
+    piece->layout->setCacheEnabled(true);
+    piece->layout->beginLayout();
+    for (int rows = 0;; ++rows) {
+        QTextLine textLine = piece->layout->createLine();
+        if (!textLine.isValid())
+            break;
+        textLine.setLineWidth(textWidth());
+        textLine.setPosition(QPointF(0, rows * rowHeight_));
+    }
+    piece->layout->endLayout();
+    ++layoutsBuilt_;
+    return piece;
+}
+
+const TextView::Piece &TextView::pieceFor(Line &line, qsizetype offsetInLine, int row) const
+{
+    if (!line.longLine)
+        return *line.pieces.front();
+    if (wraps_) {
+        const auto &rows = line.longLine->rows();
+        row = int(qBound<qsizetype>(0, qsizetype(row), qsizetype(rows.size()) - 1));
+        for (const auto &piece : line.pieces)
+            if (piece->row == row)
+                return *piece;
+        const qsizetype from = rows[size_t(row)];
+        const qsizetype to = size_t(row) + 1 < rows.size() ? rows[size_t(row) + 1] : line.length;
+        if (line.pieces.size() > size_t(4 * visibleRows() + 8))
+            line.pieces.clear();
+        line.pieces.push_back(layPiece(line, from, to - from, row, 0, false));
+        return *line.pieces.back();
+    }
+    for (const auto &piece : line.pieces)
+        if (offsetInLine >= piece->from && offsetInLine <= piece->from + piece->length)
+            return *piece;
+    return windowAt(line, line.longLine->cellAt(offsetInLine) * charWidth_ - textWidth() / 2.0);
+}
+
+const TextView::Piece &TextView::windowAt(Line &line, qreal x) const
+{
+    const LongLine &longLine = *line.longLine;
+    const qsizetype firstCell = qMax<qsizetype>(0, qsizetype(x / charWidth_) - kWindowSlack);
+    const qsizetype lastCell = qsizetype((x + textWidth()) / charWidth_) + kWindowSlack;
+    for (const auto &piece : line.pieces) {
+        const qsizetype end = piece->from + piece->length;
+        if (longLine.cellAt(piece->from) <= firstCell && (end == line.length || longLine.cellAt(end) >= lastCell))
+            return *piece;
+    }
+    qsizetype from = longLine.offsetAtCell(firstCell);
+    qsizetype to = qMin(line.length, longLine.offsetAtCell(lastCell) + 1);
+    // Never part a surrogate pair.
+    if (from > 0 && doc_->buffer().at(line.start + from).isLowSurrogate())
+        --from;
+    if (to < line.length && doc_->buffer().at(line.start + to).isLowSurrogate())
+        ++to;
+    if (line.pieces.size() >= 4)
+        line.pieces.erase(line.pieces.begin());
+    line.pieces.push_back(layPiece(line, from, to - from, 0, longLine.cellAt(from) * charWidth_, false));
+    return *line.pieces.back();
+}
+
+void TextView::formatsFor(const Line &line, const Piece &piece, QList<QTextLayout::FormatRange> &out) const
+{
+    if (!hasSelection() || !hasFocus())
+        return;  // the selection shows only while the view has the focus
+    const qsizetype from = qMax(selectionStart(), line.start + piece.from);
+    const qsizetype to = qMin(selectionEnd(), line.start + piece.from + piece.length);
+    if (from >= to)
+        return;
+    QTextLayout::FormatRange range;
+    range.start = int(from - line.start - piece.from);
+    range.length = int(to - from);
+    range.format.setBackground(palette().brush(QPalette::Highlight));
+    range.format.setForeground(palette().brush(QPalette::HighlightedText));
+    out.append(range);
+}
+
+// --- rows ------------------------------------------------------------------
+
+TextView::RowPos TextView::rowOf(qsizetype offset, qreal *x) const
+{
+    offset = qBound<qsizetype>(0, offset, doc_->length());
+    const qsizetype number = doc_->buffer().lineOf(offset);
+    Line &l = line(number);
+    const qsizetype inLine = offset - l.start;
+    RowPos pos{number, 0};
+    if (!l.longLine) {
+        const QTextLayout &layout = *l.pieces.front()->layout;
+        QTextLine textLine = layout.lineForTextPosition(int(inLine));
+        if (!textLine.isValid())
+            textLine = layout.lineAt(layout.lineCount() - 1);
+        pos.row = textLine.lineNumber();
+        if (x)
+            *x = textLine.cursorToX(int(inLine));
+        return pos;
+    }
+    if (wraps_) {
+        pos.row = int(l.longLine->rowOf(inLine));
+        if (x) {
+            const Piece &piece = pieceFor(l, inLine, pos.row);
+            *x = piece.layout->lineAt(0).cursorToX(int(inLine - piece.from));
+        }
+        return pos;
+    }
+    if (x) {
+        *x = l.longLine->cellAt(inLine) * charWidth_;
+        for (const auto &piece : l.pieces)
+            if (inLine >= piece->from && inLine <= piece->from + piece->length)
+                *x = piece->x + piece->layout->lineAt(0).cursorToX(int(inLine - piece->from));
+    }
+    return pos;
+}
+
+qsizetype TextView::offsetInRow(RowPos row, qreal x) const
+{
+    Line &l = line(row.line);
+    if (!l.longLine) {
+        const QTextLayout &layout = *l.pieces.front()->layout;
+        const QTextLine textLine = layout.lineAt(qBound(0, row.row, layout.lineCount() - 1));
+        return l.start + textLine.xToCursor(x);
+    }
+    if (wraps_) {
+        const Piece &piece = pieceFor(l, 0, row.row);
+        qsizetype at = piece.from + piece.layout->lineAt(0).xToCursor(x);
+        // The end of a row that is not the last is the start of the next.
+        if (at == piece.from + piece.length && at < l.length && at > piece.from)
+            --at;
+        return l.start + at;
+    }
+    for (const auto &piece : l.pieces) {
+        const qreal right = piece->x + piece->layout->lineAt(0).naturalTextWidth();
+        if (x >= piece->x && (x <= right || piece->from + piece->length == l.length))
+            return l.start + piece->from + piece->layout->lineAt(0).xToCursor(x - piece->x);
+    }
+    return l.start + l.longLine->offsetAtCell(qRound(x / charWidth_));
+}
+
+bool TextView::stepRow(RowPos &row, int delta) const
+{
+    const qsizetype lines = doc_->lineCount();
+    if (!wraps_) {
+        const qsizetype target = qBound<qsizetype>(0, row.line + delta, lines - 1);
+        const bool moved = target != row.line;
+        row = {target, 0};
+        return moved;
+    }
+    bool moved = false;
+    for (; delta > 0; --delta) {
+        if (row.row + 1 < line(row.line).rows)
+            ++row.row;
+        else if (row.line + 1 < lines)
+            row = {row.line + 1, 0};
+        else
+            break;
+        moved = true;
+    }
+    for (; delta < 0; ++delta) {
+        if (row.row > 0)
+            --row.row;
+        else if (row.line > 0)
+            row = {row.line - 1, line(row.line - 1).rows - 1};
+        else
+            break;
+        moved = true;
+    }
+    return moved;
+}
+
+qsizetype TextView::rowsBetween(RowPos from, RowPos to, qsizetype limit) const
+{
+    if (!wraps_)
+        return to.line - from.line;
+    if (to.line < from.line || (to.line == from.line && to.row < from.row))
+        return -rowsBetween(to, from, limit);
+    if (to.line - from.line > limit)
+        return limit + 1;
+    qsizetype rows = to.row - from.row;
+    for (qsizetype n = from.line; n < to.line && rows <= limit; ++n)
+        rows += line(n).rows;
+    return rows;
+}
+
+TextView::RowPos TextView::topRow() const
+{
+    return {verticalScrollBar()->value(), wraps_ ? topRowInLine_ : 0};
+}
+
+qsizetype TextView::firstVisibleLine() const
+{
+    return verticalScrollBar()->value();
+}
+
+void TextView::setTopRow(RowPos row)
+{
+    QScrollBar *v = verticalScrollBar();
+    const int line = int(qBound<qsizetype>(qsizetype(v->minimum()), row.line, qsizetype(v->maximum())));
+    topRowInLine_ = wraps_ && line == row.line ? row.row : 0;
+    const int keep = topRowInLine_;
+    v->setValue(line);
+    topRowInLine_ = keep;  // the bar's own move starts a line at its top
+    viewport()->update();
+}
+
+void TextView::scrollRows(int delta)
+{
+    RowPos top = topRow();
+    stepRow(top, delta);
+    setTopRow(top);
+}
+
+void TextView::scrollContentsBy(int dx, int dy)
+{
+    if (dy != 0)
+        topRowInLine_ = 0;
+    Q_UNUSED(dx);
+    viewport()->update();
+}
+
+qsizetype TextView::offsetAt(const QPoint &point) const
+{
+    if (!doc_)
+        return 0;
+    RowPos row = topRow();
+    const int rows = int(qFloor((point.y() - kMargin) / rowHeight_));
+    if (rows > 0)
+        stepRow(row, rows);
+    else if (point.y() < kMargin)
+        stepRow(row, -1);
+    const qreal left = kMargin - (wraps_ ? 0 : horizontalScrollBar()->value());
+    return offsetInRow(row, point.x() - left);
+}
+
+QRect TextView::rectAt(qsizetype offset) const
+{
+    if (!doc_)
+        return {};
+    qreal x = 0;
+    const RowPos row = rowOf(offset, &x);
+    const qsizetype rows = rowsBetween(topRow(), row, visibleRows() + 1);
+    const qreal left = kMargin - (wraps_ ? 0 : horizontalScrollBar()->value());
+    return QRect(qFloor(left + x), int(kMargin + rows * rowHeight_), 1, int(rowHeight_));
+}
+
+QRect TextView::caretRect() const
+{
+    QRect rect = rectAt(caret_);
+    if (!preedit_.isEmpty())
+        rect.translate(qRound(QFontMetricsF(font()).horizontalAdvance(preedit_.left(preeditCursor_))), 0);
+    return rect;
+}
+
+void TextView::ensureCaretVisible()
+{
+    if (!doc_)
+        return;
+    if (!isVisible()) {
+        caretOutOfSight_ = true;  // a hidden view lays nothing out; it scrolls when shown
+        return;
+    }
+    caretOutOfSight_ = false;
+    qreal x = 0;
+    const RowPos caret = rowOf(caret_, &x);
+    const RowPos top = topRow();
+    const int shown = visibleRows();
+    if (caret.line < top.line || (caret.line == top.line && caret.row < top.row)) {
+        setTopRow(caret);
+    } else if (rowsBetween(top, caret, shown) >= shown) {
+        RowPos first = caret;
+        stepRow(first, -(shown - 1));
+        setTopRow(first);
+    }
+    if (!wraps_) {
+        QScrollBar *h = horizontalScrollBar();
+        if (x + 2 * kMargin + charWidth_ > h->maximum() + viewport()->width())
+            updateScrollBars();
+        const int width = textWidth();
+        if (x < h->value())
+            h->setValue(qMax(0, qFloor(x - width / 4.0)));
+        else if (x > h->value() + width - charWidth_)
+            h->setValue(qCeil(x - width + width / 4.0));
+    }
+}
+
+// --- painting --------------------------------------------------------------
+
+void TextView::paintEvent(QPaintEvent *event)
+{
+    if (!doc_)
+        return;
+    // Lines far from sight are dropped; the rest stay laid out.
+    const RowPos top = topRow();
+    if (qsizetype(lines_.size()) > kKeptLines + visibleRows()) {
+        for (auto it = lines_.begin(); it != lines_.end();) {
+            if (it->first < top.line - kKeptLines / 2 || it->first > top.line + visibleRows() + kKeptLines / 2)
+                it = lines_.erase(it);
+            else
+                ++it;
+        }
+    }
+    QPainter painter(viewport());
+    const QRect clip = event->rect();
+    const qreal left = kMargin - (wraps_ ? 0 : horizontalScrollBar()->value());
+    const bool showCaret = hasFocus() && caretShown_;
+    qreal caretX = 0;
+    const RowPos caretRow = rowOf(caret_, &caretX);
+    const qreal widestBefore = widest_;
+    QList<QTextLayout::FormatRange> formats;
+
+    qreal y = kMargin - top.row * rowHeight_;
+    for (qsizetype n = top.line; n < doc_->lineCount() && y <= viewport()->height(); ++n) {
+        Line &l = line(n);
+        const qreal lineTop = y;
+        y += l.rows * rowHeight_;
+        if (y < clip.top())
+            continue;
+        if (lineTop > clip.bottom())
+            break;
+        std::vector<const Piece *> pieces;
+        if (!l.longLine) {
+            pieces.push_back(l.pieces.front().get());
+        } else if (!wraps_) {
+            pieces.push_back(&windowAt(l, horizontalScrollBar()->value()));
+        } else {
+            const int firstRow = qMax(0, int((clip.top() - lineTop) / rowHeight_));
+            const int lastRow = qMin(l.rows - 1, int((clip.bottom() - lineTop) / rowHeight_));
+            for (int r = firstRow; r <= lastRow; ++r)
+                pieces.push_back(&pieceFor(l, 0, r));
+        }
+        for (const Piece *piece : pieces) {
+            // Far along a long line the offset is past what a layout measures
+            // in: the painter carries it instead.
+            const QPointF at(left + piece->x, lineTop + piece->row * rowHeight_);
+            const QPointF origin(0, 0);
+            painter.save();
+            painter.translate(at);
+            formats.clear();
+            formatsFor(l, *piece, formats);
+            piece->layout->draw(&painter, origin, formats, QRectF(clip).translated(-at));
+            // A selected line break shows as a little room after the line.
+            const qsizetype end = l.start + l.length;
+            if (hasFocus() && piece->from + piece->length == l.length && selectionStart() <= end
+                && selectionEnd() > end) {
+                const QTextLine last = piece->layout->lineAt(piece->layout->lineCount() - 1);
+                painter.fillRect(QRectF(last.naturalTextWidth(), last.y(), charWidth_ / 2, rowHeight_),
+                                 palette().brush(QPalette::Highlight));
+            }
+            if (showCaret && n == caretRow.line) {
+                const qsizetype inPiece = caret_ - l.start - piece->from;
+                const bool here =
+                        l.longLine && wraps_ ? piece->row == caretRow.row : inPiece >= 0 && inPiece <= piece->length;
+                if (here)
+                    piece->layout->drawCursor(&painter, origin,
+                                              int(inPiece) + (preedit_.isEmpty() ? 0 : preeditCursor_), 1);
+            }
+            painter.restore();
+        }
+    }
+    if (dropCaret_ >= 0) {
+        qreal x = 0;
+        const RowPos drop = rowOf(dropCaret_, &x);
+        const qsizetype rows = rowsBetween(top, drop, visibleRows() + 1);
+        painter.fillRect(QRectF(left + x, kMargin + rows * rowHeight_, 1, rowHeight_), palette().brush(QPalette::Text));
+    }
+    if (widest_ > widestBefore)
+        updateScrollBars();
+}
+
+void TextView::showEvent(QShowEvent *event)
+{
+    QAbstractScrollArea::showEvent(event);
+    if (caretOutOfSight_)
+        ensureCaretVisible();
+}
+
+void TextView::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    if (wraps_ || !lines_.empty())
+        invalidateLayouts();  // rows and windows depend on the width
+    updateScrollBars();
+}
+
+void TextView::changeEvent(QEvent *event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        updateMetrics();
+        widest_ = 0;
+        invalidateLayouts();
+        updateScrollBars();
+        viewport()->update();
+    } else if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ActivationChange) {
+        viewport()->update();
+    }
+}
+
+// --- the document changes --------------------------------------------------
+
+void TextView::onContentsChange(qsizetype from, qsizetype removed, qsizetype added, QObject *editor)
+{
+    Q_UNUSED(editor);
+    const auto map = [&](qsizetype p) {
+        if (p >= from + removed)
+            return p + added - removed;
+        return p > from ? from : p;
+    };
+    const qsizetype oldCaret = caret_, oldAnchor = anchor_;
+    caret_ = map(caret_);
+    anchor_ = map(anchor_);
+    // An edit inside one line leaves every other line as it was laid out.
+    const qsizetype first = doc_->buffer().lineOf(from);
+    const bool oneLine = lines_.count(first) && doc_->buffer().lineOf(from + added) == first
+                         && lines_.at(first).length + added - removed == doc_->buffer().lineLength(first);
+    if (oneLine) {
+        lines_.erase(first);
+        for (auto &[number, l] : lines_)
+            if (number > first)
+                l.start += added - removed;
+    } else {
+        invalidateLayouts();
+    }
+    if (from == 0 && removed > 0 && added == doc_->length())
+        widest_ = 0;  // a whole new text
+    updateScrollBars();
+    viewport()->update();
+    if (QAccessible::isActive())
+        notifyTextViewChange(this, from, removed, added);
+    if (caret_ != oldCaret || anchor_ != oldAnchor) {
+        emit cursorPositionChanged();
+        if (oldCaret != oldAnchor || caret_ != anchor_)
+            emit selectionChanged();
+    }
+}
+
+// --- caret and selection ---------------------------------------------------
+
+void TextView::setCaret(qsizetype anchor, qsizetype position, bool ensureVisible)
+{
+    const qsizetype end = doc_ ? doc_->length() : 0;
+    anchor = qBound<qsizetype>(0, anchor, end);
+    position = qBound<qsizetype>(0, position, end);
+    const bool hadSelection = hasSelection();
+    const bool moved = position != caret_;
+    const bool reselected = anchor != anchor_ || moved;
+    if (!preedit_.isEmpty() && moved) {
+        lines_.erase(doc_->buffer().lineOf(caret_));  // the composition moves with the caret
+        lines_.erase(doc_->buffer().lineOf(position));
+    }
+    caret_ = position;
+    anchor_ = anchor;
+    if (ensureVisible)
+        ensureCaretVisible();
+    restartBlink();
+    viewport()->update();
+    if (moved) {
+        emit cursorPositionChanged();
+        notifyAccessibleCaret();
+    }
+    if (reselected && (hadSelection || hasSelection()))
+        emit selectionChanged();
+}
+
+void TextView::setSelection(qsizetype anchor, qsizetype position)
+{
+    desiredX_ = -1;
+    setCaret(anchor, position, true);
+}
+
+void TextView::moveCaret(qsizetype position, bool keepAnchor)
+{
+    setCaret(keepAnchor ? anchor_ : position, position, true);
+}
+
+QString TextView::selectedText() const
+{
+    return hasSelection() ? doc_->buffer().mid(selectionStart(), selectionEnd() - selectionStart()) : QString();
+}
+
+void TextView::replaceRange(qsizetype from, qsizetype to, QStringView text)
+{
+    const qsizetype before = doc_->length();
+    doc_->replace(from, to - from, text, this);
+    const qsizetype caret = from + doc_->length() - before + (to - from);
+    desiredX_ = -1;
+    setCaret(caret, caret, true);
+}
+
+void TextView::insertText(QStringView text)
+{
+    if (!doc_ || (text.isEmpty() && !hasSelection()))
+        return;
+    replaceRange(selectionStart(), selectionEnd(), text);
+}
+
+void TextView::selectAll()
+{
+    desiredX_ = -1;
+    setCaret(0, doc_->length(), false);
+    copyToSelectionClipboard();
+}
+
+void TextView::copy()
+{
+    if (hasSelection())
+        QGuiApplication::clipboard()->setText(selectedText());
+}
+
+void TextView::cut()
+{
+    if (!hasSelection())
+        return;
+    copy();
+    insertText({});
+}
+
+void TextView::paste()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!text.isEmpty())
+        insertText(text);
+}
+
+void TextView::copyToSelectionClipboard()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (hasSelection() && clipboard->supportsSelection())
+        clipboard->setText(selectedText(), QClipboard::Selection);
+}
+
+qsizetype TextView::nextCharacter(qsizetype offset) const
+{
+    if (offset >= doc_->length())
+        return offset;
+    const qsizetype next = offset + 1;
+    return next < doc_->length() && doc_->buffer().at(offset).isHighSurrogate()
+                           && doc_->buffer().at(next).isLowSurrogate()
+                   ? next + 1
+                   : next;
+}
+
+qsizetype TextView::previousCharacter(qsizetype offset) const
+{
+    if (offset <= 0)
+        return 0;
+    const qsizetype before = offset - 1;
+    return before > 0 && doc_->buffer().at(before).isLowSurrogate() && doc_->buffer().at(before - 1).isHighSurrogate()
+                   ? before - 1
+                   : before;
+}
+
+qsizetype TextView::wordRight(qsizetype offset) const
+{
+    const qsizetype end = doc_->length();
+    if (offset >= end)
+        return end;
+    if (doc_->buffer().at(offset) == QLatin1Char('\n'))
+        return offset + 1;
+    const QString ahead = doc_->buffer().mid(offset, kReach);
+    qsizetype i = 0;
+    const CharClass first = classOf(ahead[0]);
+    if (first != CharClass::Space)
+        while (i < ahead.size() && ahead[i] != QLatin1Char('\n') && classOf(ahead[i]) == first)
+            ++i;
+    while (i < ahead.size() && ahead[i] != QLatin1Char('\n') && classOf(ahead[i]) == CharClass::Space)
+        ++i;
+    return offset + i;
+}
+
+qsizetype TextView::wordLeft(qsizetype offset) const
+{
+    if (offset <= 0)
+        return 0;
+    if (doc_->buffer().at(offset - 1) == QLatin1Char('\n'))
+        return offset - 1;
+    const qsizetype from = qMax<qsizetype>(0, offset - kReach);
+    const QString behind = doc_->buffer().mid(from, offset - from);
+    qsizetype i = behind.size();
+    while (i > 0 && behind[i - 1] != QLatin1Char('\n') && classOf(behind[i - 1]) == CharClass::Space)
+        --i;
+    if (i > 0 && behind[i - 1] != QLatin1Char('\n')) {
+        const CharClass cls = classOf(behind[i - 1]);
+        while (i > 0 && behind[i - 1] != QLatin1Char('\n') && classOf(behind[i - 1]) == cls)
+            --i;
+    }
+    return from + i;
+}
+
+std::pair<qsizetype, qsizetype> TextView::unitAround(qsizetype offset, Unit unit) const
+{
+    const TextBuffer &text = doc_->buffer();
+    if (unit == Unit::Character)
+        return {offset, offset};
+    const qsizetype number = text.lineOf(offset);
+    const qsizetype start = text.lineStart(number);
+    const qsizetype length = text.lineLength(number);
+    if (unit == Unit::Line)
+        return {start, start + length};
+    // The run of one kind of character (word, space, other) under the offset.
+    const qsizetype from = qMax(start, offset - kReach);
+    const qsizetype to = qMin(start + length, offset + kReach);
+    const QString part = text.mid(from, to - from);
+    qsizetype at = offset - from;
+    if (at == part.size()
+        || (at > 0 && classOf(part[at]) != CharClass::Word && classOf(part[at - 1]) == CharClass::Word))
+        --at;
+    if (at < 0)
+        return {offset, offset};
+    const CharClass cls = classOf(part[at]);
+    qsizetype a = at, b = at + 1;
+    while (a > 0 && classOf(part[a - 1]) == cls)
+        --a;
+    while (b < part.size() && classOf(part[b]) == cls)
+        ++b;
+    return {from + a, from + b};
+}
+
+void TextView::selectTo(qsizetype offset)
+{
+    if (unit_ == Unit::Character) {
+        moveCaret(offset, true);
+        return;
+    }
+    const auto around = unitAround(offset, unit_);
+    if (offset < unitAnchor_.first)
+        setCaret(unitAnchor_.second, around.first, true);
+    else
+        setCaret(unitAnchor_.first, qMax(around.second, unitAnchor_.second), true);
+}
+
+void TextView::deleteBackward(bool word)
+{
+    if (hasSelection()) {
+        insertText({});
+        return;
+    }
+    const qsizetype from = word ? wordLeft(caret_) : previousCharacter(caret_);
+    if (from < caret_)
+        replaceRange(from, caret_, {});
+}
+
+void TextView::deleteForward(bool word)
+{
+    if (hasSelection()) {
+        insertText({});
+        return;
+    }
+    const qsizetype to = word ? wordRight(caret_) : nextCharacter(caret_);
+    if (to > caret_)
+        replaceRange(caret_, to, {});
+}
+
+// --- keys ------------------------------------------------------------------
+
+bool TextView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The keys this view acts on come to it before any shortcut.
+        auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (key == QKeySequence::Copy || key == QKeySequence::Cut || key == QKeySequence::Paste
+            || key == QKeySequence::SelectAll || (isNavigationKey(key->key()) && !(mods & Qt::AltModifier))
+            || (isTypedText(key->text()) && !(mods & ~Qt::ShiftModifier))) {
+            event->accept();
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+bool TextView::focusNextPrevChild(bool next)
+{
+    Q_UNUSED(next);
+    return false;  // Tab types a tab
+}
+
+void TextView::keyPressEvent(QKeyEvent *event)
+{
+    if (!doc_)
+        return;
+    if (event == QKeySequence::SelectAll) {
+        selectAll();
+        return;
+    }
+    if (event == QKeySequence::Copy) {
+        copy();
+        return;
+    }
+    if (event == QKeySequence::Cut) {
+        cut();
+        return;
+    }
+    if (event == QKeySequence::Paste) {
+        paste();
+        return;
+    }
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const bool keepsColumn = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down
+                             || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    if (!keepsColumn)
+        desiredX_ = -1;
+    auto vertical = [&](int rows) {
+        qreal x = 0;
+        RowPos row = rowOf(caret_, &x);
+        if (desiredX_ < 0)
+            desiredX_ = x;
+        const bool moved = stepRow(row, rows);
+        if (!moved && rows > 0 && qAbs(rows) > 1)
+            return moveCaret(doc_->length(), shift);  // a page from the end: to the end
+        if (!moved && rows < 0 && qAbs(rows) > 1)
+            return moveCaret(0, shift);
+        if (!moved)
+            return;
+        const qreal keep = desiredX_;
+        moveCaret(offsetInRow(row, keep), shift);
+        desiredX_ = keep;
+    };
+    auto rowEdge = [&](bool end) {
+        if (!wraps_) {
+            const qsizetype number = doc_->buffer().lineOf(caret_);
+            const qsizetype start = doc_->buffer().lineStart(number);
+            return end ? start + doc_->buffer().lineLength(number) : start;
+        }
+        // A row is never wider than the view: these reach past both its ends
+        // and stay within what a text layout can measure.
+        constexpr qreal kFar = 1e6;
+        const RowPos row = rowOf(caret_, nullptr);
+        const qsizetype start = offsetInRow(row, -kFar);
+        if (!end)
+            return start;
+        qsizetype last = offsetInRow(row, kFar);
+        Line &l = line(row.line);
+        if (row.row + 1 < l.rows && last > start && doc_->buffer().at(last - 1).isSpace())
+            --last;  // before the space the row broke at, so the caret stays on the row
+        return last;
+    };
+
+    switch (event->key()) {
+    case Qt::Key_Left:
+        if (!shift && hasSelection() && !ctrl)
+            moveCaret(selectionStart(), false);
+        else
+            moveCaret(ctrl ? wordLeft(caret_) : previousCharacter(caret_), shift);
+        break;
+    case Qt::Key_Right:
+        if (!shift && hasSelection() && !ctrl)
+            moveCaret(selectionEnd(), false);
+        else
+            moveCaret(ctrl ? wordRight(caret_) : nextCharacter(caret_), shift);
+        break;
+    case Qt::Key_Up:
+        if (ctrl)
+            scrollRows(-1);
+        else
+            vertical(-1);
+        break;
+    case Qt::Key_Down:
+        if (ctrl)
+            scrollRows(1);
+        else
+            vertical(1);
+        break;
+    case Qt::Key_PageUp:
+        scrollRows(-visibleRows());
+        vertical(-visibleRows());
+        break;
+    case Qt::Key_PageDown:
+        scrollRows(visibleRows());
+        vertical(visibleRows());
+        break;
+    case Qt::Key_Home: moveCaret(ctrl ? 0 : rowEdge(false), shift); break;
+    case Qt::Key_End: moveCaret(ctrl ? doc_->length() : rowEdge(true), shift); break;
+    case Qt::Key_Backspace: deleteBackward(ctrl); break;
+    case Qt::Key_Delete:
+        if (shift && !ctrl)
+            cut();
+        else
+            deleteForward(ctrl);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: insertText(u"\n"); break;
+    case Qt::Key_Tab:
+        if (ctrl || (event->modifiers() & Qt::AltModifier))
+            event->ignore();
+        else
+            insertText(u"\t");
+        break;
+    default:
+        if (isTypedText(event->text()) && !(ctrl && !(event->modifiers() & Qt::AltModifier))) {
+            insertText(event->text());
+        } else {
+            event->ignore();
+            return;
+        }
+    }
+    if (shift && event->key() != Qt::Key_Delete)
+        copyToSelectionClipboard();
+}
+
+// --- input methods ---------------------------------------------------------
+
+void TextView::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!doc_)
+        return;
+    const qsizetype lineStart = doc_->buffer().lineStart(doc_->buffer().lineOf(caret_));
+    if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
+        qsizetype from = selectionStart(), to = selectionEnd();
+        if (!hasSelection() && event->replacementLength() > 0) {
+            from = qBound<qsizetype>(0, caret_ + event->replacementStart(), doc_->length());
+            to = qMin(doc_->length(), from + event->replacementLength());
+        }
+        replaceRange(from, to, event->commitString());
+    } else if (hasSelection() && !event->preeditString().isEmpty()) {
+        insertText({});
+    }
+    preedit_ = event->preeditString();
+    preeditCursor_ = int(preedit_.size());
+    preeditFormats_.clear();
+    for (const QInputMethodEvent::Attribute &a : event->attributes()) {
+        if (a.type == QInputMethodEvent::Cursor) {
+            preeditCursor_ = a.start;
+            caretShown_ = a.length > 0;
+        } else if (a.type == QInputMethodEvent::TextFormat) {
+            const QTextCharFormat format = qvariant_cast<QTextFormat>(a.value).toCharFormat();
+            if (format.isValid())
+                preeditFormats_.append({a.start, a.length, format});
+        } else if (a.type == QInputMethodEvent::Selection && preedit_.isEmpty()) {
+            setCaret(lineStart + a.start, lineStart + a.start + a.length, true);
+        }
+    }
+    if (!preedit_.isEmpty() && preeditFormats_.isEmpty()) {
+        QTextCharFormat underline;
+        underline.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+        preeditFormats_.append({0, int(preedit_.size()), underline});
+    }
+    lines_.erase(doc_->buffer().lineOf(caret_));
+    viewport()->update();
+    event->accept();
+}
+
+QVariant TextView::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (!doc_)
+        return QAbstractScrollArea::inputMethodQuery(query);
+    const TextBuffer &text = doc_->buffer();
+    // The text around the caret: its line, or a stretch of a long one.
+    const qsizetype number = text.lineOf(caret_);
+    const qsizetype lineStart = text.lineStart(number);
+    const qsizetype lineEnd = lineStart + text.lineLength(number);
+    const qsizetype from = qMax(lineStart, caret_ - kReach / 4);
+    const qsizetype to = qMin(lineEnd, caret_ + kReach / 4);
+    switch (query) {
+    case Qt::ImEnabled: return true;
+    case Qt::ImCursorRectangle: return caretRect();
+    case Qt::ImAnchorRectangle: return caretRect();
+    case Qt::ImFont: return font();
+    case Qt::ImCursorPosition: return int(caret_ - from);
+    case Qt::ImAnchorPosition: return int(qBound(from, anchor_, to) - from);
+    case Qt::ImSurroundingText: return text.mid(from, to - from);
+    case Qt::ImTextBeforeCursor: return text.mid(from, caret_ - from);
+    case Qt::ImTextAfterCursor: return text.mid(caret_, to - caret_);
+    case Qt::ImCurrentSelection:
+        return hasSelection() ? text.mid(selectionStart(), qMin<qsizetype>(kReach, selectionEnd() - selectionStart()))
+                              : QString();
+    case Qt::ImAbsolutePosition: return caret_;
+    case Qt::ImHints: return int(Qt::ImhMultiLine);
+    case Qt::ImMaximumTextLength: return QVariant();
+    default: return QAbstractScrollArea::inputMethodQuery(query);
+    }
+}
+
+// --- mouse -----------------------------------------------------------------
+
+void TextView::mousePressEvent(QMouseEvent *event)
+{
+    if (!doc_)
+        return;
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::MiddleButton) {
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        if (clipboard->supportsSelection()) {
+            const qsizetype at = offsetAt(pos);
+            setCaret(at, at, true);
+            const QString text = clipboard->text(QClipboard::Selection);
+            if (!text.isEmpty())
+                insertText(text);
+        }
+        return;
+    }
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    desiredX_ = -1;
+    if (tripleClick_.isActive() && (pos - tripleClickPoint_).manhattanLength() < QApplication::startDragDistance()) {
+        tripleClick_.stop();
+        unit_ = Unit::Line;
+        unitAnchor_ = unitAround(offsetAt(pos), Unit::Line);
+        setCaret(unitAnchor_.first, unitAnchor_.second, true);
+        selecting_ = true;
+        return;
+    }
+    const qsizetype at = offsetAt(pos);
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if (!shift && hasSelection() && at >= selectionStart() && at < selectionEnd()) {
+        dragPending_ = true;  // a drag of the selection, or a click in it
+        pressPoint_ = pos;
+        return;
+    }
+    unit_ = Unit::Character;
+    moveCaret(at, shift);
+    selecting_ = true;
+}
+
+void TextView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (dragPending_) {
+        if ((pos - pressPoint_).manhattanLength() >= QApplication::startDragDistance()) {
+            dragPending_ = false;
+            startDrag();
+        }
+        return;
+    }
+    if (!selecting_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    if (viewport()->rect().contains(pos))
+        autoScroll_.stop();
+    else if (!autoScroll_.isActive())
+        autoScroll_.start(kAutoScrollMs, this);
+    selectTo(offsetAt(pos));
+}
+
+void TextView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (dragPending_) {
+        dragPending_ = false;
+        const qsizetype at = offsetAt(event->position().toPoint());
+        unit_ = Unit::Character;
+        moveCaret(at, false);
+    }
+    if (selecting_)
+        copyToSelectionClipboard();
+    selecting_ = false;
+    autoScroll_.stop();
+}
+
+void TextView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !doc_) {
+        event->ignore();
+        return;
+    }
+    dragPending_ = false;
+    const QPoint pos = event->position().toPoint();
+    unit_ = Unit::Word;
+    unitAnchor_ = unitAround(offsetAt(pos), Unit::Word);
+    setCaret(unitAnchor_.first, unitAnchor_.second, true);
+    selecting_ = true;
+    tripleClickPoint_ = pos;
+    tripleClick_.start(QApplication::doubleClickInterval(), this);
+}
+
+void TextView::wheelEvent(QWheelEvent *event)
+{
+    if (!wraps_ || event->angleDelta().y() == 0 || (event->modifiers() & Qt::ControlModifier)) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    // Wrapped lines scroll by rows, not by whole lines.
+    const int steps = -event->angleDelta().y() * QApplication::wheelScrollLines() / 120;
+    scrollRows(steps == 0 ? (event->angleDelta().y() > 0 ? -1 : 1) : steps);
+    event->accept();
+}
+
+void TextView::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == blink_.timerId()) {
+        caretShown_ = !caretShown_;
+        updateCaret();
+    } else if (event->timerId() == autoScroll_.timerId()) {
+        const QPoint pos = viewport()->mapFromGlobal(QCursor::pos());
+        const QRect area = viewport()->rect();
+        if (pos.y() < area.top())
+            scrollRows(-1);
+        else if (pos.y() > area.bottom())
+            scrollRows(1);
+        if (!wraps_) {
+            QScrollBar *h = horizontalScrollBar();
+            if (pos.x() < area.left())
+                h->setValue(h->value() - h->singleStep());
+            else if (pos.x() > area.right())
+                h->setValue(h->value() + h->singleStep());
+        }
+        const QPoint inside(qBound(area.left(), pos.x(), area.right()), qBound(area.top(), pos.y(), area.bottom()));
+        selectTo(offsetAt(inside));
+    } else if (event->timerId() == tripleClick_.timerId()) {
+        tripleClick_.stop();
+    } else {
+        QAbstractScrollArea::timerEvent(event);
+    }
+}
+
+// --- focus and caret blink -------------------------------------------------
+
+void TextView::restartBlink()
+{
+    caretShown_ = true;
+    const int flash = QApplication::cursorFlashTime();
+    if (hasFocus() && flash > 0)
+        blink_.start(flash / 2, this);
+    else
+        blink_.stop();
+}
+
+void TextView::updateCaret()
+{
+    // Only the caret's own strip is painted again; no line is laid out anew.
+    viewport()->update(caretRect().adjusted(-2, 0, 2, 0));
+}
+
+void TextView::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    restartBlink();
+    viewport()->update();
+}
+
+void TextView::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    blink_.stop();
+    caretShown_ = false;
+    viewport()->update();
+}
+
+// --- drag and drop ---------------------------------------------------------
+
+void TextView::startDrag()
+{
+    const qsizetype from = selectionStart(), to = selectionEnd();
+    auto *mime = new QMimeData;
+    mime->setText(selectedText());
+    auto *drag = new QDrag(this);
+    drag->setMimeData(mime);
+    movedInside_ = false;
+    const quint64 revision = doc_->revision();
+    const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    // Moved to another place: the text leaves here, unless it changed meanwhile.
+    if (action == Qt::MoveAction && !movedInside_ && doc_ && doc_->revision() == revision)
+        replaceRange(from, to, {});
+}
+
+void TextView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasText()) {
+        event->acceptProposedAction();
+        dropCaret_ = offsetAt(event->position().toPoint());
+        viewport()->update();
+    } else {
+        event->ignore();
+    }
+}
+
+void TextView::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    dropCaret_ = offsetAt(pos);
+    // Near an edge the view scrolls, so a drop can reach any line.
+    if (pos.y() < rowHeight_)
+        scrollRows(-1);
+    else if (pos.y() > viewport()->height() - rowHeight_)
+        scrollRows(1);
+    event->acceptProposedAction();
+    viewport()->update();
+}
+
+void TextView::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    Q_UNUSED(event);
+    dropCaret_ = -1;
+    viewport()->update();
+}
+
+void TextView::dropEvent(QDropEvent *event)
+{
+    dropCaret_ = -1;
+    if (!doc_ || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    qsizetype at = offsetAt(event->position().toPoint());
+    const QString text = event->mimeData()->text();
+    if (event->source() == this && event->dropAction() == Qt::MoveAction) {
+        const qsizetype from = selectionStart(), to = selectionEnd();
+        event->acceptProposedAction();
+        if (at >= from && at <= to) {
+            viewport()->update();
+            return;  // dropped onto itself
+        }
+        movedInside_ = true;
+        replaceRange(from, to, {});
+        if (at > to)
+            at -= to - from;
+    } else {
+        event->acceptProposedAction();
+    }
+    setCaret(at, at, false);
+    insertText(text);
+    setCaret(at, caret_, true);  // the dropped text stays selected
+    activateWindow();
+    setFocus();
+}
+
+void TextView::notifyAccessibleCaret()
+{
+    if (QAccessible::isActive())
+        notifyTextViewCaret(this, caret_);
+}

@@ -1,0 +1,195 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <QPointer>
+#include <QTextLayout>
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "text/LongLine.h"
+#include "text/TextDocument.h"
+
+class QMimeData;
+
+// An editor view over a TextDocument: its own caret, selection and scroll
+// position; any number of views may show one document. Only the lines in
+// sight are laid out, and of a long line only the part in sight, so a view
+// costs the same over a short file and a large one.
+class TextView : public QAbstractScrollArea
+{
+    Q_OBJECT
+public:
+    explicit TextView(QWidget *parent = nullptr);
+    ~TextView() override;
+
+    void setDocument(TextDocument *document);
+    TextDocument *document() const { return doc_; }
+
+    // Lines break at the view's width: at a space where one falls, else anywhere.
+    void setWrapping(bool wraps);
+    bool wraps() const { return wraps_; }
+
+    qsizetype position() const { return caret_; }
+    qsizetype anchor() const { return anchor_; }
+    qsizetype selectionStart() const { return qMin(caret_, anchor_); }
+    qsizetype selectionEnd() const { return qMax(caret_, anchor_); }
+    bool hasSelection() const { return caret_ != anchor_; }
+    QString selectedText() const;
+    // Selects [anchor, position) (either way round; clamped to the text) and
+    // brings the caret into sight.
+    void setSelection(qsizetype anchor, qsizetype position);
+    // Replaces the selection, or inserts at the caret; the caret follows it.
+    void insertText(QStringView text);
+
+    // The caret's rectangle in viewport coordinates, and that of the caret
+    // as it would stand at `offset`.
+    QRect caretRect() const;
+    QRect rectAt(qsizetype offset) const;
+    // The text position nearest a point of the viewport.
+    qsizetype offsetAt(const QPoint &point) const;
+    void ensureCaretVisible();
+    // The text of the input method's composition, shown at the caret.
+    QString preeditText() const { return preedit_; }
+    // Lines laid out since the view was made; tells a test what a paint cost.
+    qsizetype layoutsBuilt() const { return layoutsBuilt_; }
+    // The first line in sight.
+    qsizetype firstVisibleLine() const;
+
+public slots:
+    void cut();
+    void copy();
+    void paste();
+    void selectAll();
+
+signals:
+    void cursorPositionChanged();
+    void selectionChanged();
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    // One laid-out stretch of a line: the whole line, a window of a long
+    // unwrapped line, or one row of a long wrapped line.
+    struct Piece
+    {
+        qsizetype from = 0;  // offset in the line
+        qsizetype length = 0;
+        qreal x = 0;  // where it starts, from the line's left edge
+        int row = 0;  // its first row in the line
+        std::unique_ptr<QTextLayout> layout;
+    };
+    struct Line
+    {
+        qsizetype start = 0;
+        qsizetype length = 0;
+        int rows = 1;
+        std::unique_ptr<LongLine> longLine;  // set for a long line laid out in parts
+        std::vector<std::unique_ptr<Piece>> pieces;
+    };
+    // A visual row: a line and a row of it.
+    struct RowPos
+    {
+        qsizetype line = 0;
+        int row = 0;
+    };
+    enum class Unit { Character, Word, Line };
+
+    void onContentsChange(qsizetype from, qsizetype removed, qsizetype added, QObject *editor);
+    void invalidateLayouts();
+    void updateMetrics();
+    void updateScrollBars();
+    int textWidth() const;
+    int visibleRows() const;
+
+    Line &line(qsizetype number) const;
+    const Piece &pieceFor(Line &line, qsizetype offsetInLine, int row) const;
+    const Piece &windowAt(Line &line, qreal x) const;
+    std::unique_ptr<Piece> layPiece(const Line &line, qsizetype from, qsizetype length, int row, qreal x,
+                                    bool wrapInside) const;
+    void formatsFor(const Line &line, const Piece &piece, QList<QTextLayout::FormatRange> &out) const;
+
+    // Caret geometry: the row of a position, and its x from the line's left edge.
+    RowPos rowOf(qsizetype offset, qreal *x) const;
+    qsizetype offsetInRow(RowPos row, qreal x) const;
+    bool stepRow(RowPos &row, int delta) const;
+    qsizetype rowsBetween(RowPos from, RowPos to, qsizetype limit) const;
+    RowPos topRow() const;
+    void setTopRow(RowPos row);
+    void scrollRows(int delta);
+
+    void moveCaret(qsizetype position, bool keepAnchor);
+    void setCaret(qsizetype anchor, qsizetype position, bool ensureVisible);
+    void replaceRange(qsizetype from, qsizetype to, QStringView text);
+    void deleteBackward(bool word);
+    void deleteForward(bool word);
+    qsizetype wordLeft(qsizetype offset) const;
+    qsizetype wordRight(qsizetype offset) const;
+    qsizetype nextCharacter(qsizetype offset) const;
+    qsizetype previousCharacter(qsizetype offset) const;
+    std::pair<qsizetype, qsizetype> unitAround(qsizetype offset, Unit unit) const;
+    void selectTo(qsizetype offset);
+    void copyToSelectionClipboard();
+    void restartBlink();
+    void updateCaret();
+    void startDrag();
+    void insertFromMime(const QMimeData *mime, qsizetype at);
+    void notifyAccessibleCaret();
+
+    TextDocument *doc_ = nullptr;
+    QPointer<TextDocument> ownDoc_;
+    bool wraps_ = false;
+    qsizetype caret_ = 0;
+    qsizetype anchor_ = 0;
+    qreal desiredX_ = -1;  // the column Up and Down keep to
+    int topRowInLine_ = 0;
+    bool caretOutOfSight_ = false;  // the caret moved while the view was hidden  // rows of the first line scrolled out
+                                    // of sight (wrapping)
+    QString preedit_;
+    int preeditCursor_ = 0;
+    QList<QTextLayout::FormatRange> preeditFormats_;
+
+    qreal rowHeight_ = 16;
+    qreal charWidth_ = 8;
+    mutable qreal widest_ = 0;  // the widest line laid out so far (unwrapped)
+    mutable std::unordered_map<qsizetype, Line> lines_;
+    mutable qsizetype layoutsBuilt_ = 0;
+
+    QBasicTimer blink_;
+    bool caretShown_ = true;
+    QBasicTimer autoScroll_;
+    QBasicTimer tripleClick_;
+    QPoint tripleClickPoint_;
+    Unit unit_ = Unit::Character;
+    std::pair<qsizetype, qsizetype> unitAnchor_;  // the word or line first selected by a double or triple click
+    bool selecting_ = false;
+    bool dragPending_ = false;
+    bool movedInside_ = false;  // a drag of the selection ended in this view
+    QPoint pressPoint_;
+    qsizetype dropCaret_ = -1;
+};
