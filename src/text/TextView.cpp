@@ -224,7 +224,9 @@ std::unique_ptr<TextView::Piece> TextView::layPiece(const Line &line, qsizetype 
     } else {
         // A window of a line keeps the line's own tab stops.
         QList<QTextOption::Tab> stops;
-        for (qsizetype k = 1; k <= length / LongLine::kTabCells + 2; ++k)
+        const qsizetype cells = line.longLine ? line.longLine->cellAt(from + length) - line.longLine->cellAt(from)
+                                              : length * LongLine::kTabCells;
+        for (qsizetype k = 1; k <= cells / LongLine::kTabCells + 2; ++k)
             stops.append(QTextOption::Tab(k * tab - shift, QTextOption::LeftTab));
         option.setTabs(stops);
     }
@@ -251,6 +253,7 @@ std::unique_ptr<TextView::Piece> TextView::layPiece(const Line &line, qsizetype 
     }
     piece->layout->endLayout();
     ++layoutsBuilt_;
+    charactersLaidOut_ += length;
     return piece;
 }
 
@@ -616,9 +619,17 @@ void TextView::showEvent(QShowEvent *event)
 void TextView::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    if (wraps_ || !lines_.empty())
-        invalidateLayouts();  // rows and windows depend on the width
+    if (lines_.empty()) {
+        updateScrollBars();
+        return;
+    }
+    // Rows and windows depend on the width. Wrapped, the text at the top of
+    // the view stays there while its rows change.
+    const qsizetype topOffset = wraps_ && doc_ ? offsetInRow(topRow(), 0) : -1;
+    invalidateLayouts();
     updateScrollBars();
+    if (topOffset >= 0)
+        setTopRow(rowOf(topOffset, nullptr));
 }
 
 void TextView::changeEvent(QEvent *event)
@@ -640,7 +651,11 @@ void TextView::changeEvent(QEvent *event)
 void TextView::onContentsChange(qsizetype from, qsizetype removed, qsizetype added, QObject *editor)
 {
     Q_UNUSED(editor);
+    // A whole new text puts the caret at its start, as a new document would.
+    const bool wholeText = from == 0 && added == doc_->length();
     const auto map = [&](qsizetype p) {
+        if (wholeText)
+            return qsizetype(0);
         if (p >= from + removed)
             return p + added - removed;
         return p > from ? from : p;
@@ -660,8 +675,8 @@ void TextView::onContentsChange(qsizetype from, qsizetype removed, qsizetype add
     } else {
         invalidateLayouts();
     }
-    if (from == 0 && removed > 0 && added == doc_->length())
-        widest_ = 0;  // a whole new text
+    if (wholeText)
+        widest_ = 0;
     updateScrollBars();
     viewport()->update();
     if (QAccessible::isActive())

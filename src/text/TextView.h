@@ -54,10 +54,13 @@ public:
     void ensureCaretVisible();
     // The text of the input method's composition, shown at the caret.
     QString preeditText() const { return preedit_; }
-    // Lines laid out since the view was made; tells a test what a paint cost.
+    // Lines (or parts of lines) laid out since the view was made, and the
+    // characters they held: what painting and moving have cost.
     qsizetype layoutsBuilt() const { return layoutsBuilt_; }
+    qsizetype charactersLaidOut() const { return charactersLaidOut_; }
     // The first line in sight.
     qsizetype firstVisibleLine() const;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 public slots:
     void cut();
@@ -77,7 +80,6 @@ protected:
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
-    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -179,6 +181,7 @@ private:
     mutable qreal widest_ = 0;  // the widest line laid out so far (unwrapped)
     mutable std::unordered_map<qsizetype, Line> lines_;
     mutable qsizetype layoutsBuilt_ = 0;
+    mutable qsizetype charactersLaidOut_ = 0;
 
     QBasicTimer blink_;
     bool caretShown_ = true;

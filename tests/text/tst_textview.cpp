@@ -1,0 +1,442 @@
+// The editor view on its own: keys, mouse, drops, input methods, the
+// accessible text, and what it lays out of large texts.
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextCharFormat>
+
+#include "text/TextDocument.h"
+#include "text/TextView.h"
+
+namespace {
+// A shown, focused view in a fixed-pitch font.
+struct Shown
+{
+    TextView view;
+    explicit Shown(const QString &text, bool wraps = false, QSize size = QSize(400, 300))
+    {
+        view.setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10));
+        view.setWrapping(wraps);
+        view.document()->setText(text);
+        view.resize(size);
+        view.show();
+        view.activateWindow();
+        if (!QTest::qWaitForWindowActive(&view))
+            qFatal("view not active");
+        view.setFocus();
+    }
+    QString text() const { return view.document()->text(); }
+    QPoint at(qsizetype offset) const { return view.rectAt(offset).center(); }
+};
+
+QString repeated(const QString &unit, qsizetype length)
+{
+    QString out;
+    while (out.size() < length)
+        out += unit;
+    return out;
+}
+
+// Cells before each offset of a line, counted as a terminal would: a tab to
+// the next multiple of 8, a CJK ideograph two, a combining mark none.
+qsizetype cellAt(const QString &line, qsizetype offset)
+{
+    qsizetype cell = 0;
+    for (qsizetype i = 0; i < offset; ++i) {
+        const QChar c = line[i];
+        if (c == QLatin1Char('\t'))
+            cell = (cell / 8 + 1) * 8;
+        else if (c.isMark())
+            continue;
+        else
+            cell += c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff ? 2 : 1;
+    }
+    return cell;
+}
+}  // namespace
+
+class TestTextView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void keys_data();
+    void keys();
+    void typingAndClipboard();
+    void mouseSelects();
+    void dropInsertsText();
+    void twoViewsKeepTheirOwnCarets();
+    void onlyVisibleLinesAreLaidOut();
+    void caretBlinkLaysNothingOut();
+    void longLineIsLaidOutByWindow_data();
+    void longLineIsLaidOutByWindow();
+    void rightToLeftLongLineIsLaidOutWhole();
+    void wrappedRows();
+    void pageKeysScroll();
+    void inputMethodPreeditAndCommit();
+    void accessibleTextAndCaret();
+};
+
+void TestTextView::keys_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("expectedAnchor");
+    QTest::addColumn<int>("expectedCaret");
+
+    const QString words = QStringLiteral("one two three\nfour");
+    QTest::newRow("ctrl+right to the next word") << words << 0 << 0 << "Ctrl+Right" << words << 4 << 4;
+    QTest::newRow("ctrl+left twice") << words << 13 << 13 << "Ctrl+Left, Ctrl+Left" << words << 4 << 4;
+    QTest::newRow("shift+end selects to the line end") << words << 4 << 4 << "Shift+End" << words << 4 << 13;
+    QTest::newRow("home on the second line") << words << 16 << 16 << "Home" << words << 14 << 14;
+    QTest::newRow("ctrl+end") << words << 2 << 2 << "Ctrl+End" << words << 18 << 18;
+    QTest::newRow("ctrl+shift+home") << words << 16 << 16 << "Ctrl+Shift+Home" << words << 16 << 0;
+    QTest::newRow("shift+ctrl+right extends by words")
+            << words << 0 << 0 << "Ctrl+Shift+Right, Ctrl+Shift+Right" << words << 0 << 8;
+    const QString column = QStringLiteral("abcdef\nab\nabcdef");
+    QTest::newRow("down to a short line") << column << 5 << 5 << "Down" << column << 9 << 9;
+    QTest::newRow("down twice keeps the column") << column << 5 << 5 << "Down, Down" << column << 15 << 15;
+    QTest::newRow("shift+up selects") << column << 15 << 15 << "Shift+Up" << column << 15 << 9;
+    QTest::newRow("left collapses a selection") << "abcdef" << 1 << 4 << "Left" << "abcdef" << 1 << 1;
+    const QString pair = QStringLiteral("a\U0001F600b");
+    QTest::newRow("right steps over a surrogate pair") << pair << 1 << 1 << "Right" << pair << 3 << 3;
+    QTest::newRow("delete takes a surrogate pair") << pair << 1 << 1 << "Del" << "ab" << 1 << 1;
+    QTest::newRow("backspace") << "abc" << 3 << 3 << "Backspace" << "ab" << 2 << 2;
+    QTest::newRow("ctrl+backspace takes a word") << "one two" << 7 << 7 << "Ctrl+Backspace" << "one " << 4 << 4;
+    QTest::newRow("ctrl+delete takes a word") << "one two" << 0 << 0 << "Ctrl+Del" << "two" << 0 << 0;
+    QTest::newRow("backspace takes the selection") << "abcdef" << 1 << 4 << "Backspace" << "aef" << 1 << 1;
+    QTest::newRow("return breaks the line") << "ab" << 1 << 1 << "Return" << "a\nb" << 2 << 2;
+    QTest::newRow("tab types a tab") << "ab" << 1 << 1 << "Tab" << "a\tb" << 2 << 2;
+    QTest::newRow("typing replaces the selection") << "abcdef" << 1 << 4 << "X" << "aXef" << 2 << 2;
+}
+
+void TestTextView::keys()
+{
+    QFETCH(QString, text);
+    QFETCH(int, anchor);
+    QFETCH(int, caret);
+    QFETCH(QString, keys);
+    Shown s(text);
+    s.view.setSelection(anchor, caret);
+    const QKeySequence sequence = QKeySequence::fromString(keys);
+    for (int i = 0; i < sequence.count(); ++i) {
+        const QKeyCombination key = sequence[i];
+        const QString typed = key.keyboardModifiers() == Qt::NoModifier && key.key() >= Qt::Key_A
+                                              && key.key() <= Qt::Key_Z
+                                      ? QString(QChar(key.key()))
+                                      : QString();
+        if (!typed.isEmpty())
+            QTest::keyClicks(&s.view, typed);
+        else
+            QTest::keyClick(&s.view, key.key(), key.keyboardModifiers());
+    }
+    QTEST(s.text(), "expected");
+    QTEST(int(s.view.anchor()), "expectedAnchor");
+    QTEST(int(s.view.position()), "expectedCaret");
+}
+
+void TestTextView::typingAndClipboard()
+{
+    Shown s{QString()};
+    QTest::keyClicks(&s.view, QStringLiteral("hello world"));
+    QCOMPARE(s.text(), QStringLiteral("hello world"));
+    QTest::keyClick(&s.view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&s.view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("hello world"));
+    QTest::keyClick(&s.view, Qt::Key_End);
+    QTest::keyClick(&s.view, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(s.text(), QStringLiteral("hello worldhello world"));
+    s.view.setSelection(0, 6);
+    QTest::keyClick(&s.view, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(s.text(), QStringLiteral("worldhello world"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("hello "));
+    // Pasted line breaks of any kind arrive as '\n'.
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\r\nb\rc"));
+    s.view.setSelection(0, 0);
+    QTest::keyClick(&s.view, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(s.text(), QStringLiteral("a\nb\ncworldhello world"));
+    QCOMPARE(s.view.position(), 5);
+}
+
+void TestTextView::mouseSelects()
+{
+    Shown s(QStringLiteral("alpha beta\ngamma delta"));
+    QWidget *vp = s.view.viewport();
+    QTest::mouseClick(vp, Qt::LeftButton, {}, s.at(7));
+    QCOMPARE(s.view.position(), 7);
+    QVERIFY(!s.view.hasSelection());
+    QTest::mouseClick(vp, Qt::LeftButton, Qt::ShiftModifier, s.at(2));
+    QCOMPARE(s.view.anchor(), 7);
+    QCOMPARE(s.view.position(), 2);
+
+    QTest::mouseDClick(vp, Qt::LeftButton, {}, s.at(8));
+    QCOMPARE(s.view.selectedText(), QStringLiteral("beta"));
+    // A third click soon after selects the line.
+    QTest::mousePress(vp, Qt::LeftButton, {}, s.at(8));
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, s.at(8));
+    QCOMPARE(s.view.selectedText(), QStringLiteral("alpha beta"));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+
+    // A drag from one line into the next (a press inside a selection would drag it).
+    QTest::mouseClick(vp, Qt::LeftButton, {}, s.at(16));
+    QTest::mousePress(vp, Qt::LeftButton, {}, s.at(1));
+    QTest::mouseMove(vp, s.at(14));
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, s.at(14));
+    QCOMPARE(s.view.anchor(), 1);
+    QCOMPARE(s.view.position(), 14);
+    QCOMPARE(s.view.selectedText(), QStringLiteral("lpha beta\ngam"));
+    QCOMPARE(s.text(), QStringLiteral("alpha beta\ngamma delta"));  // selecting changes nothing
+}
+
+void TestTextView::dropInsertsText()
+{
+    Shown s(QStringLiteral("one three"));
+    QMimeData mime;
+    mime.setText(QStringLiteral("two "));
+    const QPointF where = s.at(4);
+    QDragEnterEvent enter(where.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(s.view.viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(where, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(s.view.viewport(), &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(s.text(), QStringLiteral("one two three"));
+    QCOMPARE(s.view.selectedText(), QStringLiteral("two "));  // the dropped text stays selected
+
+    // What carries no text is refused and changes nothing.
+    QMimeData image;
+    image.setData(QStringLiteral("image/png"), QByteArray("\x89PNG"));
+    QDragEnterEvent refused(where.toPoint(), Qt::CopyAction, &image, Qt::LeftButton, {});
+    QApplication::sendEvent(s.view.viewport(), &refused);
+    QVERIFY(!refused.isAccepted());
+    QCOMPARE(s.text(), QStringLiteral("one two three"));
+}
+
+void TestTextView::twoViewsKeepTheirOwnCarets()
+{
+    Shown a(QStringLiteral("0123456789"));
+    TextView b;
+    b.setWrapping(true);
+    b.setDocument(a.view.document());
+    b.resize(200, 100);
+    b.show();
+    b.setSelection(6, 8);
+    a.view.setFocus();
+    a.view.setSelection(2, 2);
+    QTest::keyClicks(&a.view, QStringLiteral("ab"));
+    QCOMPARE(b.document()->text(), QStringLiteral("01ab23456789"));
+    QCOMPARE(a.view.position(), 4);
+    // The other view's selection moves with the text it covers.
+    QCOMPARE(b.selectedText(), QStringLiteral("67"));
+    QCOMPARE(b.anchor(), 8);
+    QCOMPARE(b.position(), 10);
+}
+
+void TestTextView::onlyVisibleLinesAreLaidOut()
+{
+    QString text;
+    for (int i = 0; i < 200000; ++i)
+        text += QStringLiteral("line %1 of a long document\n").arg(i);
+    Shown s(text);
+    QTest::qWait(20);
+    const qsizetype rows = s.view.viewport()->height() / s.view.fontMetrics().lineSpacing() + 2;
+    QVERIFY2(s.view.layoutsBuilt() <= rows, qPrintable(QString::number(s.view.layoutsBuilt())));
+
+    QTest::keyClick(&s.view, Qt::Key_End, Qt::ControlModifier);
+    QTest::qWait(20);
+    QCOMPARE(s.view.position(), s.view.document()->length());
+    QVERIFY(s.view.firstVisibleLine() > 199000);
+    QVERIFY2(s.view.layoutsBuilt() <= 3 * rows, qPrintable(QString::number(s.view.layoutsBuilt())));
+
+    // A key typed in a line lays out that line again, and no other.
+    QTest::keyClick(&s.view, Qt::Key_Up);
+    QTest::qWait(20);
+    const qsizetype before = s.view.layoutsBuilt();
+    QTest::keyClicks(&s.view, QStringLiteral("x"));
+    QTest::qWait(20);
+    QCOMPARE(s.view.layoutsBuilt(), before + 1);
+}
+
+void TestTextView::caretBlinkLaysNothingOut()
+{
+    Shown s(repeated(QStringLiteral("a line that does not end "), 300000));
+    s.view.setSelection(150000, 150000);
+    QTest::qWait(50);
+    const qsizetype layouts = s.view.layoutsBuilt();
+    QTest::qWait(qMax(300, QApplication::cursorFlashTime() * 2));
+    QCOMPARE(s.view.layoutsBuilt(), layouts);
+}
+
+void TestTextView::longLineIsLaidOutByWindow_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("tabs") << QStringLiteral("ab\tcdefghij\tk");
+    QTest::newRow("wide characters") << QStringLiteral("ab\u6f22\u5b57\tc");
+    QTest::newRow("combining marks") << QStringLiteral("e\u0301x\to\u0308o");
+}
+
+void TestTextView::longLineIsLaidOutByWindow()
+{
+    QFETCH(QString, unit);
+    const QString line = repeated(unit, 300000);
+    Shown s(line + QStringLiteral("\nshort"));
+    for (const qsizetype middle : {qsizetype(150000), qsizetype(299000), qsizetype(7)}) {
+        qsizetype k = middle;
+        while (line[k].isMark())
+            ++k;
+        s.view.setSelection(k, k);
+        QTest::qWait(20);
+        // The caret is where the user sees it: a click there puts it back.
+        QVERIFY(s.view.viewport()->rect().contains(s.at(k)));
+        QCOMPARE(s.view.offsetAt(s.at(k)), k);
+        // Neighbours within sight keep the line's own columns.
+        qsizetype j = k + 40;
+        while (line[j].isMark())
+            ++j;
+        const qreal cellWidth = QFontMetricsF(s.view.font()).horizontalAdvance(QLatin1Char('x'));
+        const qreal expected = (cellAt(line, j) - cellAt(line, k)) * cellWidth;
+        const qreal measured = s.view.rectAt(j).x() - s.view.rectAt(k).x();
+        if (!unit.contains(QChar(0x6f22)))  // wide glyphs come from another font: only their order is sure
+            QVERIFY2(qAbs(measured - expected) <= 1, qPrintable(QStringLiteral("%1 vs %2").arg(measured).arg(expected)));
+        else
+            QVERIFY(measured > 0);
+    }
+    QVERIFY2(s.view.charactersLaidOut() < 30000, qPrintable(QString::number(s.view.charactersLaidOut())));
+    // Typing in the middle of it edits the right place.
+    s.view.setSelection(150001, 150001);
+    QTest::keyClicks(&s.view, QStringLiteral("Z"));
+    QCOMPARE(s.view.document()->buffer().mid(150000, 3), line.mid(150000, 1) + QLatin1Char('Z') + line.mid(150001, 1));
+}
+
+void TestTextView::rightToLeftLongLineIsLaidOutWhole()
+{
+    const QString line = repeated(QStringLiteral("abc \u05e9\u05dc\u05d5\u05dd "), 20000);
+    Shown s(line);
+    s.view.setSelection(10000, 10000);
+    QTest::qWait(20);
+    QVERIFY(s.view.charactersLaidOut() >= line.size());
+    QCOMPARE(s.view.offsetAt(s.at(10000)), 10000);
+}
+
+void TestTextView::wrappedRows()
+{
+    const QString words = repeated(QStringLiteral("word "), 200).trimmed();
+    Shown s(words + QStringLiteral("\nnext"), true, QSize(200, 300));
+    QCOMPARE(s.view.horizontalScrollBar()->maximum(), 0);
+    // End stops at the end of the row, not of the line; Down moves one row.
+    QTest::keyClick(&s.view, Qt::Key_End);
+    const qsizetype rowEnd = s.view.position();
+    QVERIFY(rowEnd > 0 && rowEnd < 100);
+    QCOMPARE(s.view.rectAt(rowEnd).y(), s.view.rectAt(0).y());
+    QTest::keyClick(&s.view, Qt::Key_Home);
+    QTest::keyClick(&s.view, Qt::Key_Down);
+    QVERIFY(s.view.position() > 0 && s.view.position() < words.size());
+    QCOMPARE(s.view.rectAt(s.view.position()).y(), s.view.rectAt(0).y() + s.view.rectAt(0).height());
+    // A long line with no spaces breaks anywhere.
+    const QString solid = repeated(QStringLiteral("x"), 10000);
+    s.view.document()->setText(solid);
+    s.view.setSelection(9999, 9999);
+    QTest::qWait(20);
+    QVERIFY(s.view.viewport()->rect().contains(s.at(9999)));
+    QCOMPARE(s.view.offsetAt(s.at(9999)), 9999);
+    // A narrower view wraps into more rows; the caret's text stays in sight.
+    s.view.setSelection(5000, 5000);
+    s.view.resize(150, 300);
+    QTest::qWait(20);
+    QVERIFY(s.view.viewport()->rect().contains(s.at(5000)));
+    QCOMPARE(s.view.offsetAt(s.at(5000)), 5000);
+}
+
+void TestTextView::pageKeysScroll()
+{
+    QString text;
+    for (int i = 0; i < 1000; ++i)
+        text += QStringLiteral("line %1\n").arg(i);
+    Shown s(text);
+    QTest::keyClick(&s.view, Qt::Key_PageDown);
+    const qsizetype page = s.view.firstVisibleLine();
+    QVERIFY(page > 5);
+    QCOMPARE(s.view.document()->buffer().lineOf(s.view.position()), page);
+    QTest::keyClick(&s.view, Qt::Key_PageDown, Qt::ShiftModifier);
+    QCOMPARE(s.view.anchor(), s.view.document()->buffer().lineStart(page));
+    QCOMPARE(s.view.document()->buffer().lineOf(s.view.position()), 2 * page);
+    QTest::keyClick(&s.view, Qt::Key_PageUp);
+    QTest::keyClick(&s.view, Qt::Key_PageUp);
+    QCOMPARE(s.view.firstVisibleLine(), 0);
+    QCOMPARE(s.view.position(), 0);
+}
+
+void TestTextView::inputMethodPreeditAndCommit()
+{
+    Shown s(QStringLiteral("ab"));
+    QCOMPARE(s.view.position(), 0);  // a newly set text starts at its start
+    s.view.setSelection(1, 1);
+    QTextCharFormat underline;
+    underline.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+    const QList<QInputMethodEvent::Attribute> attributes{
+            {QInputMethodEvent::TextFormat, 0, 2, underline}, {QInputMethodEvent::Cursor, 2, 1, QVariant()}};
+    QInputMethodEvent preedit(QStringLiteral("ni"), attributes);
+    QApplication::sendEvent(&s.view, &preedit);
+    // Shown at the caret, not yet in the text.
+    QCOMPARE(s.text(), QStringLiteral("ab"));
+    QCOMPARE(s.view.preeditText(), QStringLiteral("ni"));
+    QVERIFY(s.view.caretRect().x() > s.view.rectAt(1).x());
+    QCOMPARE(s.view.inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("ab"));
+    QCOMPARE(s.view.inputMethodQuery(Qt::ImCursorPosition).toInt(), 1);
+    QVERIFY(s.view.inputMethodQuery(Qt::ImEnabled).toBool());
+
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("\u4f60"));
+    QApplication::sendEvent(&s.view, &commit);
+    QCOMPARE(s.text(), QStringLiteral("a\u4f60b"));
+    QCOMPARE(s.view.preeditText(), QString());
+    QCOMPARE(s.view.position(), 2);
+
+    // A commit may replace text before the caret.
+    QInputMethodEvent replace;
+    replace.setCommitString(QStringLiteral("X"), -1, 1);
+    QApplication::sendEvent(&s.view, &replace);
+    QCOMPARE(s.text(), QStringLiteral("aXb"));
+    QCOMPARE(s.view.position(), 2);
+}
+
+void TestTextView::accessibleTextAndCaret()
+{
+    Shown s(QStringLiteral("first line\nsecond line"));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&s.view);
+    QVERIFY(iface);
+    QAccessibleTextInterface *text = iface->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 22);
+    QCOMPARE(text->text(11, 17), QStringLiteral("second"));
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("first line\nsecond line"));
+
+    QTest::keyClick(&s.view, Qt::Key_Down);
+    QCOMPARE(text->cursorPosition(), 11);
+    int start = -1, end = -1;
+    QCOMPARE(text->textAtOffset(14, QAccessible::LineBoundary, &start, &end).trimmed(), QStringLiteral("second line"));
+    QCOMPARE(start, 11);
+    QCOMPARE(text->textAtOffset(2, QAccessible::WordBoundary, &start, &end), QStringLiteral("first"));
+
+    QTest::keyClick(&s.view, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 11);
+    QCOMPARE(end, 22);
+    // A screen reader may move the caret and select too.
+    text->setCursorPosition(3);
+    QCOMPARE(s.view.position(), 3);
+    text->setSelection(0, 0, 5);
+    QCOMPARE(s.view.selectedText(), QStringLiteral("first"));
+    QVERIFY(text->characterRect(0).isValid());
+    QCOMPARE(text->offsetAtPoint(s.view.viewport()->mapToGlobal(s.at(13))), 13);
+}
+
+QTEST_MAIN(TestTextView)
+#include "tst_textview.moc"
