@@ -149,9 +149,9 @@ QList<BenchRow> BenchPasteUndo(const QString &label, const QString &text)
             BenchRow{QStringLiteral("type_char_with_snapshot_%1").arg(label), oursType, bareType, 1.0}};
 }
 
-double ResidentWithDocument(const QString &which, const QString &text)
+double ResidentWithDocument(const QString &which, QString text)
 {
-    QString document = text;
+    QString document = std::move(text);
     std::unique_ptr<TestWindow> ours;
     std::unique_ptr<QPlainTextEdit> bare;
     if (which == QLatin1String("ours")) {

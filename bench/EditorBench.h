@@ -19,4 +19,5 @@ QList<BenchRow> BenchIdle(const QString &label, const QString &text);
 
 // Resident memory of a process holding the text in the program's window
 // ("ours") or in one bare shown QPlainTextEdit ("bare"), in MiB.
-double ResidentWithDocument(const QString &which, const QString &text);
+// The text is taken over, so that only the editor's copy counts.
+double ResidentWithDocument(const QString &which, QString text);

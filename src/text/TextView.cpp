@@ -667,18 +667,23 @@ void TextView::onContentsChange(qsizetype from, qsizetype removed, qsizetype add
     const qsizetype first = doc_->buffer().lineOf(from);
     const bool oneLine = lines_.count(first) && doc_->buffer().lineOf(from + added) == first
                          && lines_.at(first).length + added - removed == doc_->buffer().lineLength(first);
+    QRect changed = viewport()->rect();
     if (oneLine) {
         lines_.erase(first);
         for (auto &[number, l] : lines_)
             if (number > first)
                 l.start += added - removed;
+        // Unwrapped, the line keeps its one row: only that row is painted again.
+        const qsizetype row = first - topRow().line;
+        if (!wraps_ && row >= 0 && row <= visibleRows())
+            changed = QRect(0, int(kMargin + row * rowHeight_), viewport()->width(), qCeil(rowHeight_));
     } else {
         invalidateLayouts();
     }
     if (wholeText)
         widest_ = 0;
     updateScrollBars();
-    viewport()->update();
+    viewport()->update(changed);
     if (QAccessible::isActive())
         notifyTextViewChange(this, from, removed, added);
     if (caret_ != oldCaret || anchor_ != oldAnchor) {
@@ -698,6 +703,9 @@ void TextView::setCaret(qsizetype anchor, qsizetype position, bool ensureVisible
     const bool hadSelection = hasSelection();
     const bool moved = position != caret_;
     const bool reselected = anchor != anchor_ || moved;
+    // A caret that only moves repaints where it was and where it goes.
+    const bool caretOnly = isVisible() && !hadSelection && anchor == position && preedit_.isEmpty();
+    const QRect before = caretOnly ? caretRect().adjusted(-2, 0, 2, 0) : QRect();
     if (!preedit_.isEmpty() && moved) {
         lines_.erase(doc_->buffer().lineOf(caret_));  // the composition moves with the caret
         lines_.erase(doc_->buffer().lineOf(position));
@@ -707,7 +715,12 @@ void TextView::setCaret(qsizetype anchor, qsizetype position, bool ensureVisible
     if (ensureVisible)
         ensureCaretVisible();
     restartBlink();
-    viewport()->update();
+    if (caretOnly) {
+        viewport()->update(before);
+        updateCaret();
+    } else {
+        viewport()->update();
+    }
     if (moved) {
         emit cursorPositionChanged();
         notifyAccessibleCaret();

@@ -91,5 +91,8 @@ grep -q "not opened: $OUT/second.cfm" "$OUT/app.log" || fail "the second file wa
 note "ok: tagquill FILE opens FILE"
 exit_from_menu "a file named on the command line"
 
+# 10. The pane under real keys and mouse: typing, selections, a drag of text.
+. "$(dirname "$0")/editing.sh"
+
 cleanup
 exit 0

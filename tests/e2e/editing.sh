@@ -1,0 +1,49 @@
+# Sourced by run.sh: the editor pane driven by real X keys and mouse, then
+# saved; the bytes on disk show what each gesture did. The pane starts at the
+# top left of the window, under the menu bar; its first two rows of text lie
+# near y=32 and y=46, and x=1 is left of any text.
+ROW0=32
+ROW1=46
+
+start_app
+xdotool type --delay 20 "alpha beta gamma"
+xdotool key Return
+xdotool type --delay 20 "second line"
+# Shift+Left four times selects "line"; typing replaces it.
+xdotool key shift+Left shift+Left shift+Left shift+Left
+xdotool type --delay 20 "row"
+sleep 0.2
+# A double-click selects the word under the pointer.
+xdotool mousemove --window "$WIN" 10 $ROW0 click --repeat 2 --delay 80 1
+sleep 0.2
+xdotool type --delay 20 "ALPHA"
+sleep 0.6
+# A drag from past the end of the first line to its start selects the line.
+xdotool mousemove --window "$WIN" 400 $ROW0 mousedown 1
+sleep 0.1
+xdotool mousemove --window "$WIN" 200 $ROW0
+sleep 0.1
+xdotool mousemove --window "$WIN" 1 $ROW0
+sleep 0.1
+xdotool mouseup 1
+sleep 0.2
+xdotool type --delay 20 "one"
+sleep 0.2
+# The word is selected again and dragged to the end of the second line: a
+# drag and a drop of text, within the pane.
+xdotool mousemove --window "$WIN" 10 $ROW0 click --repeat 2 --delay 80 1
+sleep 0.8
+xdotool mousemove --window "$WIN" 10 $ROW0 mousedown 1
+sleep 0.1
+for x in 20 40 80 160 300 400; do
+    xdotool mousemove --window "$WIN" $x $ROW1
+    sleep 0.1
+done
+xdotool mouseup 1
+sleep 0.3
+import -window "$WIN" "$OUT/edited.png" 2>>"$LOG"
+save_as "$OUT/edited.cfm"
+printf '\r\nsecond rowone\r\n' >"$OUT/expected-edited.cfm"
+cmp "$OUT/edited.cfm" "$OUT/expected-edited.cfm" || fail "typing, selecting with keys and mouse, and a drag of text saved $(od -c "$OUT/edited.cfm" | head -3)"
+note "ok: typing, Shift+arrows, a double-click, a drag-selection and a drop of text"
+exit_from_menu "editing with the real keys and mouse"
