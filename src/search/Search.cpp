@@ -66,24 +66,49 @@ TextBuffer::Snapshot Search::replaced(const TextBuffer::Snapshot &text, const QS
 {
     if (find.isEmpty())
         return text;
-    // The hits are found in the original and replaced in a new version of
-    // it, each in place: the text is never copied whole.
     const QString plainWith = TextDocument::withPlainBreaks(with);
-    TextBuffer result;
-    result.setText(text);
+    // The text is read a window at a time; windows overlap by the term's
+    // length less one, so no hit falls between two. Case folding keeps the
+    // length, so a hit is exactly as long as the term.
+    const qsizetype total = text.length();
+    const qsizetype windowSize = qMax<qsizetype>(qsizetype(1) << 20, 2 * find.size());
+    QString window;
+    qsizetype windowStart = 0;
+    QString result;  // Replace All: the new text, built in the same pass
     qsizetype from = 0;
-    qsizetype shift = 0;
-    for (;;) {
-        const qsizetype hit = text.indexOf(find, from, Qt::CaseInsensitive);
-        if (hit < 0)
-            break;
-        result.replace(hit + shift, find.size(), plainWith);
-        shift += plainWith.size() - find.size();
+    while (from + find.size() <= total) {
+        if (window.isNull() || from + find.size() > windowStart + window.size()) {
+            windowStart = from;
+            window = text.mid(from, windowSize);
+        }
+        const qsizetype found = QStringView(window).indexOf(find, from - windowStart, Qt::CaseInsensitive);
+        if (found < 0) {
+            if (windowStart + window.size() >= total)
+                break;
+            const qsizetype next = windowStart + window.size() - find.size() + 1;
+            if (!result.isNull())
+                result.append(QStringView(window).mid(from - windowStart, next - from));
+            from = next;
+            window = QString();
+            continue;
+        }
+        const qsizetype hit = windowStart + found;
+        if (!all)  // the first one only: replaced in place, the rest shared
+            return TextDocument::replaced(text, hit, find.size(), plainWith);
+        if (result.isNull()) {
+            result.reserve(total + total / 8);
+            result.append(text.mid(0, hit));
+        } else {
+            result.append(QStringView(window).mid(from - windowStart, hit - from));
+        }
+        result.append(plainWith);
         from = hit + find.size();
-        if (!all)
-            break;
     }
-    return result.snapshot();  // nothing found: the same version
+    if (result.isNull())
+        return text;  // nothing found: the same version
+    const QString rest = text.mid(from);
+    result.append(rest);
+    return TextBuffer(result).snapshot();
 }
 
 void Search::replaceIn(bool all)

@@ -43,6 +43,8 @@ private slots:
     void hitFarBeyond16Bits();
     void replaceCases_data();
     void replaceCases();
+    void replaceAllAcrossALargeText_data();
+    void replaceAllAcrossALargeText();
 };
 
 void TestSearchRules::overlappingHitsThenMissThenFromTheTop_data()
@@ -134,6 +136,37 @@ void TestSearchRules::replaceCases()
     QCOMPARE(r.undoSlots.lbldata(), text);  // taken even when nothing changes
     QCOMPARE(changes.size(), expected == text ? 0 : 1);
     QCOMPARE(Search::replaced(TextBuffer(text).snapshot(), find, with, all).text(), expected);
+}
+
+void TestSearchRules::replaceAllAcrossALargeText_data()
+{
+    // The text is read in windows of 1 Mi characters: hits fall on, just
+    // before and across their edges, and none at all.
+    QTest::addColumn<QList<qsizetype>>("at");
+    constexpr qsizetype kEdge = qsizetype(1) << 20;
+    QTest::newRow("across the first edge") << QList<qsizetype>{kEdge - 2};
+    QTest::newRow("ending on the edge") << QList<qsizetype>{kEdge - 4, 2 * kEdge + 7};
+    QTest::newRow("starting on the edge") << QList<qsizetype>{0, kEdge, 3 * kEdge - 4};
+    QTest::newRow("many near edges") << QList<qsizetype>{10, kEdge - 3, kEdge + 1, 2 * kEdge - 1, 3 * kEdge - 4};
+    QTest::newRow("none") << QList<qsizetype>{};
+}
+
+void TestSearchRules::replaceAllAcrossALargeText()
+{
+    QFETCH(QList<qsizetype>, at);
+    QString text(3 * (qsizetype(1) << 20), QLatin1Char('.'));
+    for (qsizetype i = 0; i < text.size(); i += 97)
+        text[i] = QLatin1Char('\n');
+    for (qsizetype offset : at)
+        text.replace(offset, 4, QStringLiteral("NeEd"));
+    QString expected = text;
+    expected.replace(QStringLiteral("need"), QStringLiteral("<found>"), Qt::CaseInsensitive);
+    const TextBuffer::Snapshot original = TextBuffer(text).snapshot();
+    const TextBuffer::Snapshot result =
+            Search::replaced(original, QStringLiteral("need"), QStringLiteral("<found>"), true);
+    QCOMPARE(result.length(), expected.size());
+    QVERIFY(result.equals(expected));
+    QCOMPARE(original.text(), text);  // the version replaced in is untouched
 }
 
 QTEST_MAIN(TestSearchRules)

@@ -103,17 +103,26 @@ void TestTextView::keys_data()
     QTest::newRow("down to a short line") << column << 5 << 5 << "Down" << column << 9 << 9;
     QTest::newRow("down twice keeps the column") << column << 5 << 5 << "Down, Down" << column << 15 << 15;
     QTest::newRow("shift+up selects") << column << 15 << 15 << "Shift+Up" << column << 15 << 9;
-    QTest::newRow("left collapses a selection") << "abcdef" << 1 << 4 << "Left" << "abcdef" << 1 << 1;
+    QTest::newRow("left collapses a selection") << "abcdef" << 1 << 4 << "Left"
+                                                << "abcdef" << 1 << 1;
     const QString pair = QStringLiteral("a\U0001F600b");
     QTest::newRow("right steps over a surrogate pair") << pair << 1 << 1 << "Right" << pair << 3 << 3;
-    QTest::newRow("delete takes a surrogate pair") << pair << 1 << 1 << "Del" << "ab" << 1 << 1;
-    QTest::newRow("backspace") << "abc" << 3 << 3 << "Backspace" << "ab" << 2 << 2;
-    QTest::newRow("ctrl+backspace takes a word") << "one two" << 7 << 7 << "Ctrl+Backspace" << "one " << 4 << 4;
-    QTest::newRow("ctrl+delete takes a word") << "one two" << 0 << 0 << "Ctrl+Del" << "two" << 0 << 0;
-    QTest::newRow("backspace takes the selection") << "abcdef" << 1 << 4 << "Backspace" << "aef" << 1 << 1;
-    QTest::newRow("return breaks the line") << "ab" << 1 << 1 << "Return" << "a\nb" << 2 << 2;
-    QTest::newRow("tab types a tab") << "ab" << 1 << 1 << "Tab" << "a\tb" << 2 << 2;
-    QTest::newRow("typing replaces the selection") << "abcdef" << 1 << 4 << "X" << "aXef" << 2 << 2;
+    QTest::newRow("delete takes a surrogate pair") << pair << 1 << 1 << "Del"
+                                                   << "ab" << 1 << 1;
+    QTest::newRow("backspace") << "abc" << 3 << 3 << "Backspace"
+                               << "ab" << 2 << 2;
+    QTest::newRow("ctrl+backspace takes a word") << "one two" << 7 << 7 << "Ctrl+Backspace"
+                                                 << "one " << 4 << 4;
+    QTest::newRow("ctrl+delete takes a word") << "one two" << 0 << 0 << "Ctrl+Del"
+                                              << "two" << 0 << 0;
+    QTest::newRow("backspace takes the selection") << "abcdef" << 1 << 4 << "Backspace"
+                                                   << "aef" << 1 << 1;
+    QTest::newRow("return breaks the line") << "ab" << 1 << 1 << "Return"
+                                            << "a\nb" << 2 << 2;
+    QTest::newRow("tab types a tab") << "ab" << 1 << 1 << "Tab"
+                                     << "a\tb" << 2 << 2;
+    QTest::newRow("typing replaces the selection") << "abcdef" << 1 << 4 << "X"
+                                                   << "aXef" << 2 << 2;
 }
 
 void TestTextView::keys()
@@ -127,10 +136,10 @@ void TestTextView::keys()
     const QKeySequence sequence = QKeySequence::fromString(keys);
     for (int i = 0; i < sequence.count(); ++i) {
         const QKeyCombination key = sequence[i];
-        const QString typed = key.keyboardModifiers() == Qt::NoModifier && key.key() >= Qt::Key_A
-                                              && key.key() <= Qt::Key_Z
-                                      ? QString(QChar(key.key()))
-                                      : QString();
+        const QString typed =
+                key.keyboardModifiers() == Qt::NoModifier && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z
+                        ? QString(QChar(key.key()))
+                        : QString();
         if (!typed.isEmpty())
             QTest::keyClicks(&s.view, typed);
         else
@@ -303,7 +312,8 @@ void TestTextView::longLineIsLaidOutByWindow()
         const qreal expected = (cellAt(line, j) - cellAt(line, k)) * cellWidth;
         const qreal measured = s.view.rectAt(j).x() - s.view.rectAt(k).x();
         if (!unit.contains(QChar(0x6f22)))  // wide glyphs come from another font: only their order is sure
-            QVERIFY2(qAbs(measured - expected) <= 1, qPrintable(QStringLiteral("%1 vs %2").arg(measured).arg(expected)));
+            QVERIFY2(qAbs(measured - expected) <= 1,
+                     qPrintable(QStringLiteral("%1 vs %2").arg(measured).arg(expected)));
         else
             QVERIFY(measured > 0);
     }
@@ -379,8 +389,8 @@ void TestTextView::inputMethodPreeditAndCommit()
     s.view.setSelection(1, 1);
     QTextCharFormat underline;
     underline.setUnderlineStyle(QTextCharFormat::SingleUnderline);
-    const QList<QInputMethodEvent::Attribute> attributes{
-            {QInputMethodEvent::TextFormat, 0, 2, underline}, {QInputMethodEvent::Cursor, 2, 1, QVariant()}};
+    const QList<QInputMethodEvent::Attribute> attributes{{QInputMethodEvent::TextFormat, 0, 2, underline},
+                                                         {QInputMethodEvent::Cursor, 2, 1, QVariant()}};
     QInputMethodEvent preedit(QStringLiteral("ni"), attributes);
     QApplication::sendEvent(&s.view, &preedit);
     // Shown at the caret, not yet in the text.
