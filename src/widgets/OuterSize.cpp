@@ -8,6 +8,10 @@ namespace {
 // How long after the frame is first known the size is held against a window
 // manager still placing the window; after that the user resizes freely.
 constexpr int kSettleMs = 3000;
+// The frame may become known with no event reaching the window: it is also
+// looked for this often, this many times, after the window is shown.
+constexpr int kLookMs = 100;
+constexpr int kLooks = 50;
 }  // namespace
 
 OuterSizeOnceFramed::OuterSizeOnceFramed(QWidget *window, QSize outer)
@@ -31,8 +35,19 @@ bool OuterSizeOnceFramed::eventFilter(QObject *watched, QEvent *event)
         case QEvent::WindowActivate: fit(); break;
         default: break;
         }
+        if (!settling_ && !watch_.isActive() && looks_ < kLooks)
+            watch_.start(kLookMs, this);
     }
     return QObject::eventFilter(watched, event);
+}
+
+void OuterSizeOnceFramed::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != watch_.timerId())
+        return QObject::timerEvent(event);
+    fit();
+    if (settling_ || ++looks_ >= kLooks)
+        watch_.stop();  // framed, or no window manager frames it
 }
 
 void OuterSizeOnceFramed::fit()

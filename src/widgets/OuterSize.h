@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QObject>
 #include <QPoint>
 #include <QSize>
@@ -19,6 +20,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     void fit();
@@ -27,4 +29,6 @@ private:
     QSize outer_;
     QPoint topLeft_;
     bool settling_ = false;  // the frame is known; held until the window manager settles
+    QBasicTimer watch_;      // looks for the frame while no event may tell of it
+    int looks_ = 0;
 };
