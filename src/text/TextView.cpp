@@ -194,7 +194,7 @@ TextView::Line &TextView::line(qsizetype number) const
         if (l.longLine->hasRightToLeft())
             l.longLine.reset();  // reordered text is laid out whole
         else
-            l.rows = int(qMin<qsizetype>(l.longLine->rows().size(), INT_MAX));
+            l.rows = int(qMin<qsizetype>(qsizetype(l.longLine->rows().size()), INT_MAX));
     }
     if (!l.longLine) {
         l.pieces.push_back(layPiece(l, 0, l.length, 0, 0, wraps_));
@@ -202,7 +202,7 @@ TextView::Line &TextView::line(qsizetype number) const
         if (!wraps_)
             widest_ = qMax(widest_, l.pieces.front()->layout->maximumWidth());
     } else if (!wraps_) {
-        widest_ = qMax(widest_, l.longLine->totalCells() * charWidth_);
+        widest_ = qMax(widest_, qreal(l.longLine->totalCells()) * charWidth_);
     }
     return l;
 }
@@ -227,7 +227,7 @@ std::unique_ptr<TextView::Piece> TextView::layPiece(const Line &line, qsizetype 
         const qsizetype cells = line.longLine ? line.longLine->cellAt(from + length) - line.longLine->cellAt(from)
                                               : length * LongLine::kTabCells;
         for (qsizetype k = 1; k <= cells / LongLine::kTabCells + 2; ++k)
-            stops.append(QTextOption::Tab(k * tab - shift, QTextOption::LeftTab));
+            stops.append(QTextOption::Tab(qreal(k) * tab - shift, QTextOption::LeftTab));
         option.setTabs(stops);
     }
     option.setWrapMode(wrapInside ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
@@ -269,7 +269,7 @@ const TextView::Piece &TextView::pieceFor(Line &line, qsizetype offsetInLine, in
                 return *piece;
         const qsizetype from = rows[size_t(row)];
         const qsizetype to = size_t(row) + 1 < rows.size() ? rows[size_t(row) + 1] : line.length;
-        if (line.pieces.size() > size_t(4 * visibleRows() + 8))
+        if (line.pieces.size() > size_t(4) * size_t(visibleRows()) + 8)
             line.pieces.clear();
         line.pieces.push_back(layPiece(line, from, to - from, row, 0, false));
         return *line.pieces.back();
@@ -277,7 +277,7 @@ const TextView::Piece &TextView::pieceFor(Line &line, qsizetype offsetInLine, in
     for (const auto &piece : line.pieces)
         if (offsetInLine >= piece->from && offsetInLine <= piece->from + piece->length)
             return *piece;
-    return windowAt(line, line.longLine->cellAt(offsetInLine) * charWidth_ - textWidth() / 2.0);
+    return windowAt(line, qreal(line.longLine->cellAt(offsetInLine)) * charWidth_ - textWidth() / 2.0);
 }
 
 const TextView::Piece &TextView::windowAt(Line &line, qreal x) const
@@ -299,7 +299,7 @@ const TextView::Piece &TextView::windowAt(Line &line, qreal x) const
         ++to;
     if (line.pieces.size() >= 4)
         line.pieces.erase(line.pieces.begin());
-    line.pieces.push_back(layPiece(line, from, to - from, 0, longLine.cellAt(from) * charWidth_, false));
+    line.pieces.push_back(layPiece(line, from, to - from, 0, qreal(longLine.cellAt(from)) * charWidth_, false));
     return *line.pieces.back();
 }
 
@@ -347,7 +347,7 @@ TextView::RowPos TextView::rowOf(qsizetype offset, qreal *x) const
         return pos;
     }
     if (x) {
-        *x = l.longLine->cellAt(inLine) * charWidth_;
+        *x = qreal(l.longLine->cellAt(inLine)) * charWidth_;
         for (const auto &piece : l.pieces)
             if (inLine >= piece->from && inLine <= piece->from + piece->length)
                 *x = piece->x + piece->layout->lineAt(0).cursorToX(int(inLine - piece->from));
@@ -482,7 +482,7 @@ QRect TextView::rectAt(qsizetype offset) const
     const RowPos row = rowOf(offset, &x);
     const qsizetype rows = rowsBetween(topRow(), row, visibleRows() + 1);
     const qreal left = kMargin - (wraps_ ? 0 : horizontalScrollBar()->value());
-    return QRect(qFloor(left + x), int(kMargin + rows * rowHeight_), 1, int(rowHeight_));
+    return QRect(qFloor(left + x), int(kMargin + qreal(rows) * rowHeight_), 1, int(rowHeight_));
 }
 
 QRect TextView::caretRect() const
@@ -603,7 +603,8 @@ void TextView::paintEvent(QPaintEvent *event)
         qreal x = 0;
         const RowPos drop = rowOf(dropCaret_, &x);
         const qsizetype rows = rowsBetween(top, drop, visibleRows() + 1);
-        painter.fillRect(QRectF(left + x, kMargin + rows * rowHeight_, 1, rowHeight_), palette().brush(QPalette::Text));
+        painter.fillRect(QRectF(left + x, kMargin + qreal(rows) * rowHeight_, 1, rowHeight_),
+                         palette().brush(QPalette::Text));
     }
     if (widest_ > widestBefore)
         updateScrollBars();
@@ -676,7 +677,7 @@ void TextView::onContentsChange(qsizetype from, qsizetype removed, qsizetype add
         // Unwrapped, the line keeps its one row: only that row is painted again.
         const qsizetype row = first - topRow().line;
         if (!wraps_ && row >= 0 && row <= visibleRows())
-            changed = QRect(0, int(kMargin + row * rowHeight_), viewport()->width(), qCeil(rowHeight_));
+            changed = QRect(0, int(kMargin + qreal(row) * rowHeight_), viewport()->width(), qCeil(rowHeight_));
     } else {
         invalidateLayouts();
     }
@@ -1121,7 +1122,7 @@ QVariant TextView::inputMethodQuery(Qt::InputMethodQuery query) const
     const qsizetype to = qMin(lineEnd, caret_ + kReach / 4);
     switch (query) {
     case Qt::ImEnabled: return true;
-    case Qt::ImCursorRectangle: return caretRect();
+    case Qt::ImCursorRectangle:
     case Qt::ImAnchorRectangle: return caretRect();
     case Qt::ImFont: return font();
     case Qt::ImCursorPosition: return int(caret_ - from);
