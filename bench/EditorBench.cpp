@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 
 #include "editor/CaretStatus.h"
 #include "editor/Panes.h"
@@ -176,9 +178,15 @@ QList<BenchRow> BenchIdle(const QString &label, const QString &text)
         editor->activateWindow();
         editor->setFocus();
         Idle();
-        QTest::qWait(500);
+        // A plain event loop: QTest::qWait would wake every 10 ms and count its own polling.
+        auto idleFor = [](int ms) {
+            QEventLoop loop;
+            QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+            loop.exec();
+        };
+        idleFor(500);
         const double before = CpuMs();
-        QTest::qWait(kSeconds * 1000);
+        idleFor(kSeconds * 1000);
         return CpuMs() - before;
     };
     double ours = 0;
