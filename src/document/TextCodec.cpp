@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "text/TextDocument.h"
+
 namespace {
 // Windows-1252 between 0x80 and 0x9F; the five bytes it leaves undefined map
 // to the C1 control of the same value. Every other byte is its Latin-1 self.
@@ -64,20 +66,23 @@ LineBreak normalizeBreaks(QString &text)
         style = LineBreak::Lf;
         seen = true;
     }
-    for (qsizetype r = first; r < n; ++r) {
-        const QChar c = data[r];
-        if (c == QLatin1Char('\r')) {
-            const bool pair = r + 1 < n && data[r + 1] == QLatin1Char('\n');
-            if (!seen) {
-                style = pair ? LineBreak::CrLf : LineBreak::Cr;
-                seen = true;
-            }
-            if (pair)
-                ++r;
-            data[w++] = QLatin1Char('\n');
-        } else {
-            data[w++] = c;
+    // From one CR to the next the text moves down as a block: the CRs are
+    // found by Qt's vectorized search, not a character at a time.
+    for (qsizetype r = first; r < n;) {
+        qsizetype cr = QStringView(data + r, n - r).indexOf(QLatin1Char('\r'));
+        cr = cr < 0 ? n : r + cr;
+        if (w != r)
+            std::memmove(data + w, data + r, size_t(cr - r) * sizeof(QChar));
+        w += cr - r;
+        if (cr == n)
+            break;
+        const bool pair = cr + 1 < n && data[cr + 1] == QLatin1Char('\n');
+        if (!seen) {
+            style = pair ? LineBreak::CrLf : LineBreak::Cr;
+            seen = true;
         }
+        data[w++] = QLatin1Char('\n');
+        r = cr + (pair ? 2 : 1);
     }
     text.truncate(w);
     return style;
@@ -110,10 +115,11 @@ int breakingIndex(char16_t c)
 // breaks: the first private-use characters that the text does not hold.
 void standIn(QString &text, TextFormat &format)
 {
+    // The breaks are '\n' by now: anything the editor would still break at is one of these.
+    if (TextDocument::firstForeignBreak(text) == text.size())
+        return;
     const char16_t *begin = reinterpret_cast<const char16_t *>(text.constData());
     const char16_t *end = begin + text.size();
-    if (std::none_of(begin, end, [](char16_t c) { return c >= 0x2029 && breakingIndex(c) >= 0; }))
-        return;
     constexpr char16_t kFirst = 0xE000, kLast = 0xF8FF;
     std::vector<bool> used(kLast - kFirst + 1);
     for (const char16_t *p = begin; p < end; ++p)

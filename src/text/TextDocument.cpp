@@ -3,10 +3,14 @@
 #include <algorithm>
 
 namespace {
+bool breaksLine(char16_t u)
+{
+    return u == u'\r' || u == 0x2029 || (u & 0xFFFE) == 0xFDD0;
+}
+
 bool breaksLine(QChar c)
 {
-    const char16_t u = c.unicode();
-    return u == '\r' || u == 0x2029 || u == 0xFDD0 || u == 0xFDD1;
+    return breaksLine(c.unicode());
 }
 
 // Lines are separated by '\n' alone: CR LF, a lone CR, U+2029 and the two
@@ -14,9 +18,10 @@ bool breaksLine(QChar c)
 // none of them is used as it is.
 QStringView plainBreaks(QStringView text, QString &storage)
 {
-    const auto first = std::find_if(text.begin(), text.end(), breaksLine);
-    if (first == text.end())
+    const qsizetype at = TextDocument::firstForeignBreak(text);
+    if (at == text.size())
         return text;
+    const auto first = text.begin() + at;
     storage.reserve(text.size());
     storage.append(text.first(first - text.begin()));
     for (auto it = first; it != text.end(); ++it) {
@@ -27,6 +32,28 @@ QStringView plainBreaks(QStringView text, QString &storage)
     return storage;
 }
 }  // namespace
+
+qsizetype TextDocument::firstForeignBreak(QStringView text)
+{
+    // A block at a time without branches, which the compiler turns into
+    // vector code: a large text is looked through at memory speed.
+    constexpr qsizetype kBlock = 32;
+    const char16_t *chars = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    for (; i + kBlock <= size; i += kBlock) {
+        unsigned hit = 0;
+        for (qsizetype k = 0; k < kBlock; ++k) {
+            const char16_t u = chars[i + k];
+            hit |= unsigned(u == u'\r') | unsigned(u == 0x2029) | unsigned((u & 0xFFFE) == 0xFDD0);
+        }
+        if (hit)
+            break;
+    }
+    while (i < size && !breaksLine(chars[i]))
+        ++i;
+    return i;
+}
 
 QString TextDocument::withPlainBreaks(const QString &text)
 {

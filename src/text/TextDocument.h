@@ -32,6 +32,9 @@ public:
     // document is not touched.
     static TextBuffer::Snapshot replaced(const TextBuffer::Snapshot &text, qsizetype from, qsizetype removed,
                                          QStringView with);
+    // Where `text` first holds a line break other than '\n' (CR, U+2029, or
+    // U+FDD0/U+FDD1 that rich text breaks at); its size when it holds none.
+    static qsizetype firstForeignBreak(QStringView text);
     // `text` with its line breaks as '\n' (shared, when it has no others).
     static QString withPlainBreaks(const QString &text);
 
