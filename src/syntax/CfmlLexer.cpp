@@ -593,6 +593,8 @@ private:
             f_.mode = Mode::TagAttrs;
         } else if (startsAt(i_, u"<!---"sv)) {
             enterComment();
+        } else if (c == u'<' && cfTagInHtmlTag()) {
+            openTag(true, Outer::Attrs);
         } else {
             f_.mode = Mode::TagBareValue;
         }
@@ -629,6 +631,11 @@ private:
             if (c == u'<' && startsAt(i_, u"<!---"sv)) {
                 mark(from, i_, Kind::AttributeValue);
                 enterComment();
+                return;
+            }
+            if (c == u'<' && cfTagInHtmlTag()) {
+                mark(from, i_, Kind::AttributeValue);
+                openTag(true, Outer::Attrs);
                 return;
             }
             ++i_;

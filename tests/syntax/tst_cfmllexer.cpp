@@ -221,6 +221,10 @@ void TestCfmlLexer::lexes_data()
             << QStringList{R"(HtmlTag:<a|AttributeName:href|AttributeValue:"p.cfm?id=|CfTag:<cfoutput|)"
                            "CfTag:>|Expression:#|Expression:#|CfTag:</cfoutput|CfTag:>|AttributeValue:\"|"
                            "HtmlTag:>"};
+    QTest::newRow("a CF tag as a bare HTML value")
+            << QStringList{"<td class=<cfoutput>#c#</cfoutput> width=5>"}
+            << QStringList{"HtmlTag:<td|AttributeName:class|CfTag:<cfoutput|CfTag:>|Expression:#|Expression:#|"
+                           "CfTag:</cfoutput|CfTag:>|AttributeName:width|AttributeValue:5|HtmlTag:>"};
     QTest::newRow("script and style contents stay plain")
             << QStringList{R"(<script>if (a<b && c) { x = "<p>"; }</script><b>)", "<style>p{color:red}</style>"}
             << QStringList{"HtmlTag:<script|HtmlTag:>|HtmlTag:</script|HtmlTag:>|HtmlTag:<b|HtmlTag:>",
