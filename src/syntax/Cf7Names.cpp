@@ -184,11 +184,11 @@ const Cf7Entry *Cf7Names::function(QStringView name) const
 
 const Cf7Entry *Cf7Names::nearFunction(QStringView name) const
 {
-    if (const Cf7Entry *entry = function(name))
-        return entry;
-    for (const Cf7Entry &entry : functions_) {
-        if (entry.name.size() >= 4 && withinOneEdit(name, entry.name))
-            return &entry;
+    if (const Cf7Entry *exact = function(name))
+        return exact;
+    for (const Cf7Entry &candidate : functions_) {
+        if (candidate.name.size() >= 4 && withinOneEdit(name, candidate.name))
+            return &candidate;
     }
     return nullptr;
 }

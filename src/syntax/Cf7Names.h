@@ -15,8 +15,8 @@ struct Cf7Entry
 };
 
 // The tags and functions ColdFusion 7 has, read from the catalog (tab-separated: kind, name,
-// category, syntax, summary; a first line starting with "kind" is a header). Lookups ignore case
-// and allocate nothing.
+// category, syntax, summary; rows of another kind, such as a header, are skipped). Lookups
+// ignore case.
 class Cf7Names
 {
 public:

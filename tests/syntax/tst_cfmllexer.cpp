@@ -351,22 +351,12 @@ void TestCfmlLexer::samplesKeepTheRules()
 // Lines made of the pieces that matter, lexed from the initial state and from any state at all.
 void TestCfmlLexer::randomTextKeepsTheRules()
 {
-    const QStringList pieces{"<cfoutput>", "</cfoutput>", "<cfset x = ",
-                             "<cfif ",     "<cfscript>",  "</cfscript>",
-                             "<cfquery>",  "<!---",       "--->",
-                             "<!--",       "-->",         "#",
-                             "##",         "\"",          "'",
-                             ">",          "/>",          "<",
-                             "/",          "*",           "//",
-                             "/*",         "*/",          "<a href=",
-                             "<option ",   "<script>",    "</script>",
-                             "<style>",    "</style>",    "=",
-                             " ",          "\t",          "x",
-                             "Len(",       "ArrayApend(", "q.Len(",
-                             "1.5",        "EQ",          "GREATER THAN",
-                             "DOES NOT",   "function",    "é",
-                             "<cf_x ",     "</cf",        "<cfthread",
-                             "</"};
+    const QStringList pieces = QStringLiteral("<cfoutput>|</cfoutput>|<cfset x = |<cfif |<cfscript>|</cfscript>|"
+                                              "<cfquery>|<!---|--->|<!--|-->|#|##|\"|'|>|/>|<|/|*|//|/*|*/|"
+                                              "<a href=|<option |<script>|</script>|<style>|</style>|=| |\t|x|"
+                                              "Len(|ArrayApend(|q.Len(|1.5|EQ|GREATER THAN|DOES NOT|function|é|"
+                                              "<cf_x |</cf|<cfthread|</")
+                                       .split(QLatin1Char('|'));
     QRandomGenerator random(20240611);
     const Cfml::Lexer lexer;
     for (int file = 0; file < 300; ++file) {
