@@ -8,7 +8,7 @@
 set -u
 
 declare -A ALLOWED=(
-    [app]="about document editor library search host widgets text"
+    [app]="about document editor library search host widgets text syntax"
     [library]="document editor host widgets text"
     [document]="editor host text"
     [search]="editor host text"
@@ -17,6 +17,7 @@ declare -A ALLOWED=(
     [host]=""
     [widgets]="text"
     [text]=""
+    [syntax]=""
 )
 
 check() {
