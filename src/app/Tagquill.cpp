@@ -31,6 +31,7 @@
 #include "library/SampleCategories.h"
 #include "library/SampleLibrary.h"
 #include "search/Search.h"
+#include "syntax/CfmlStyler.h"
 #include "text/TextView.h"
 #include "widgets/MenuItemArray.h"
 #include "widgets/OuterSize.h"
@@ -97,6 +98,8 @@ Tagquill::Tagquill(Host &host, QWidget *parent)
     library_ = std::make_unique<SampleLibrary>(*panes_, host_, c_.List1, [this](const SampleCategory &row) {
         return array(QString::fromUtf8(row.fileListMenu));
     });
+    styler_ = std::make_unique<CfmlStyler>();
+    colourFor(QString());
     wireEvents();
 
     // Client area of the definition, centred on the screen.
@@ -105,7 +108,12 @@ Tagquill::Tagquill(Host &host, QWidget *parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-Tagquill::~Tagquill() = default;
+Tagquill::~Tagquill()
+{
+    // The panes outlive the members; the styler does not.
+    for (TextView *pane : {c_.txteditor, c_.txteditor2})
+        pane->setStyler(nullptr);
+}
 
 void Tagquill::buildControls()
 {
@@ -254,6 +262,7 @@ void Tagquill::wireEvents()
     for (const auto &[item, handler] : commands)
         connect(item, &QAction::triggered, this, handler);
     connect(documents_.get(), &DocumentFiles::titleChanged, this, &QWidget::setWindowTitle);
+    connect(documents_.get(), &DocumentFiles::pathChanged, this, &Tagquill::colourFor);
     // The splash stands until the first folder is listed.
     connect(library_.get(), &SampleLibrary::firstFolderListed, this, [this] {
         if (about_) {
@@ -340,6 +349,14 @@ void Tagquill::dropEvent(QDropEvent *event)
 {
     if (!takeFileDrop(event))
         QMainWindow::dropEvent(event);
+}
+
+void Tagquill::colourFor(const QString &path)
+{
+    // Text documents, such as the references, stay plain; everything else is CFML.
+    const bool plain = path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
+    for (TextView *pane : {c_.txteditor, c_.txteditor2})
+        pane->setStyler(plain ? nullptr : styler_.get());
 }
 
 void Tagquill::showEditMenuAt(TextView *pane, const QPoint &pos)

@@ -20,6 +20,7 @@ class TextView;
 class QPushButton;
 
 class CaretStatus;
+class CfmlStyler;
 class DocumentFiles;
 class EditCommands;
 class Host;
@@ -140,6 +141,7 @@ private:
     void wireEvents();
     void Form_Unload(QCloseEvent *event);
     void showEditMenuAt(TextView *pane, const QPoint &pos);
+    void colourFor(const QString &path);
     // Opens a dropped local file; false for anything else (text goes its own way).
     bool takeFileDrop(QEvent *event);
     bool isWindowShortcut(const QKeyEvent *key) const;
@@ -155,6 +157,7 @@ private:
     QPointer<QLineEdit> editingBox_;
     bool unloading_ = false;  // the Exit command is closing the window itself
 
+    std::unique_ptr<CfmlStyler> styler_;  // before the panes: they show through it
     std::unique_ptr<Panes> panes_;
     std::unique_ptr<WordWrap> wordWrap_;
     std::unique_ptr<CaretStatus> caret_;

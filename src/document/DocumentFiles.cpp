@@ -62,7 +62,7 @@ void DocumentFiles::cmdnew_Click()
     emit titleChanged(QStringLiteral("Untitled - Tagquill"));
     QGuiApplication::clipboard()->setText(QString());
     // A new document has no file: a Save must not write it over the last one.
-    state_.DocumentPath.clear();
+    setPath(QString());
     state_.format = TextFormat();
     state_.stamp = FileStamp();
 }
@@ -90,7 +90,7 @@ void DocumentFiles::open(bool askFirst, bool discarding)
     if (reportReadFailure(path, read)) {
         if (read.failure == ReadFailure::TooLarge || read.failure == ReadFailure::ShortRead)
             return;
-        state_.DocumentPath.clear();
+        setPath(QString());
         state_.stamp = FileStamp();
         if (prompter_.ask(kNotSaved, MsgStyle::YesNo | MsgStyle::Critical, kSaveError) == MsgAnswer::Yes)
             cmdsave_Click();
@@ -162,7 +162,15 @@ void DocumentFiles::load(const QString &path, const ReadResult &read, bool disca
         state_.DocumentSaved = 0;
     }
     emit titleChanged(QFileInfo(path).fileName() + QStringLiteral(" - Tagquill"));
+    setPath(path);
+}
+
+void DocumentFiles::setPath(const QString &path)
+{
+    if (state_.DocumentPath == path)
+        return;
     state_.DocumentPath = path;
+    emit pathChanged(path);
 }
 
 bool DocumentFiles::writeDocument(const QString &path, QString *error)
@@ -223,10 +231,10 @@ void DocumentFiles::cmdsaveas_Click()
     QString error;
     if (!writeDocument(path, &error)) {
         saveFailed(path, error);
-        state_.DocumentPath.clear();
+        setPath(QString());
         state_.stamp = FileStamp();
         return;
     }
     state_.DocumentSaved = 1;
-    state_.DocumentPath = path;
+    setPath(path);
 }

@@ -42,8 +42,11 @@ public:
 signals:
     // The window title the document calls for.
     void titleChanged(const QString &title);
+    // The file the document is kept in changed (empty: none).
+    void pathChanged(const QString &path);
 
 private:
+    void setPath(const QString &path);
     // Open; `askFirst` false for the retry after a failure, whose question
     // has been answered already. `discarding`: the user chose to give up the
     // document on screen, so a file that opens replaces it as saved.

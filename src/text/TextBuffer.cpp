@@ -1,6 +1,7 @@
 #include "text/TextBuffer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -612,6 +613,56 @@ void TextBuffer::Snapshot::forEachChunk(qsizetype from, qsizetype to, const Chun
     to = qMin(to, length());
     if (from < to)
         visitRange(root_.get(), 0, from, to, visit);
+}
+
+void TextBuffer::Snapshot::forEachLine(qsizetype first, qsizetype last,
+                                       const std::function<bool(QStringView)> &visit) const
+{
+    last = qMin(last, lineCount());
+    if (first < 0 || first >= last)
+        return;
+    const qsizetype from = lineStart(first);
+    const qsizetype to = last < lineCount() ? lineStart(last) - 1 : length();  // without the last break
+    QString pending;  // the line so far, when it runs over more than one chunk
+    bool going = true;
+    auto add = [&pending](const Chunk &chunk, qsizetype at, qsizetype n) {
+        if (chunk.isLatin1())
+            pending.append(chunk.latin1().sliced(at, n));
+        else
+            pending.append(chunk.utf16().sliced(at, n));
+    };
+    forEachChunk(from, to, [&](const Chunk &chunk) {
+        const qsizetype size = chunk.size();
+        qsizetype at = 0;
+        while (going && at <= size) {
+            qsizetype end = size;
+            if (chunk.isLatin1()) {
+                const char *data = chunk.latin1().data();
+                const void *hit = std::memchr(data + at, '\n', size_t(size - at));
+                if (hit)
+                    end = static_cast<const char *>(hit) - data;
+            } else {
+                const qsizetype hit = chunk.utf16().indexOf(QLatin1Char('\n'), at);
+                if (hit >= 0)
+                    end = hit;
+            }
+            if (end == size) {  // the line goes on in the next chunk
+                add(chunk, at, size - at);
+                break;
+            }
+            if (pending.isEmpty() && !chunk.isLatin1()) {
+                going = visit(chunk.utf16().sliced(at, end - at));
+            } else {
+                add(chunk, at, end - at);
+                going = visit(pending);
+                pending.resize(0);
+            }
+            at = end + 1;
+        }
+        return going;
+    });
+    if (going)
+        visit(pending);  // the last line, which has no break after it
 }
 
 bool TextBuffer::Snapshot::equals(QStringView text) const

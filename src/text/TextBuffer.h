@@ -93,6 +93,10 @@ public:
 
         // Visits the stored runs that hold [from, to), cut to that range.
         void forEachChunk(qsizetype from, qsizetype to, const ChunkVisitor &visit) const;
+        // Visits the lines [first, last) in order, each without its break, as
+        // UTF-16 (the view is valid during the call only); stops when `visit`
+        // returns false. One pass over the text, whatever the number of lines.
+        void forEachLine(qsizetype first, qsizetype last, const std::function<bool(QStringView)> &visit) const;
 
         // Memory of this version's pieces, tree and stores: O(pieces).
         qsizetype bytesUsed() const;

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTextCharFormat>
+#include <QToolTip>
 #include <QtMath>
 
 #include "text/TextViewAccessible.h"
@@ -25,6 +26,8 @@ constexpr qsizetype kWindowSlack = 64;
 constexpr qsizetype kKeptLines = 256;
 // How far a word or the text around the caret is read in a long line.
 constexpr qsizetype kReach = 4096;
+// Lines between two checkpoints of the styler's state.
+constexpr qsizetype kCheckpointLines = 1024;
 
 enum class CharClass { Space, Word, Other };
 
@@ -116,6 +119,68 @@ void TextView::setDocument(TextDocument *document)
     horizontalScrollBar()->setValue(0);
 }
 
+void TextView::setStyler(LineStyler *styler)
+{
+    if (styler == styler_)
+        return;
+    styler_ = styler;
+    if (styler_)
+        styler_->usePalette(palette());
+    restyle();
+}
+
+void TextView::restyle()
+{
+    checkpoints_.clear();
+    validCheckpoints_ = 0;
+    knownStates_.clear();
+    invalidateLayouts();
+    viewport()->update();
+}
+
+LineStyler::State TextView::stateAt(qsizetype number) const
+{
+    if (!styler_ || number <= 0)
+        return 0;
+    const auto known = knownStates_.find(number);
+    if (known != knownStates_.end())
+        return known->second;
+    if (validCheckpoints_ == 0) {
+        checkpoints_.assign(1, 0);
+        validCheckpoints_ = 1;
+    }
+    const qsizetype k = qMin(number / kCheckpointLines, validCheckpoints_ - 1);
+    LineStyler::State state = checkpoints_[size_t(k)];
+    qsizetype next = k * kCheckpointLines;
+    // One pass from the checkpoint, leaving a checkpoint at every step on the way.
+    doc_->snapshot().forEachLine(next, number, [&](QStringView text) {
+        state = styler_->styleLine(text, state, nullptr);
+        ++next;
+        ++linesScanned_;
+        if (next % kCheckpointLines == 0) {
+            const auto at = size_t(next / kCheckpointLines);
+            if (checkpoints_.size() <= at)
+                checkpoints_.resize(at + 1);
+            checkpoints_[at] = state;
+            validCheckpoints_ = qMax(validCheckpoints_, qsizetype(at) + 1);
+        }
+        return true;
+    });
+    knownStates_[number] = state;
+    return state;
+}
+
+LineStyler::State TextView::endStateOf(qsizetype number, Line &line) const
+{
+    if (!line.endKnown) {
+        // A line too long to style is followed for its state only, when a line after it needs it.
+        line.endState = styler_->styleLine(doc_->buffer().mid(line.start, line.length), line.startState, nullptr);
+        line.endKnown = true;
+    }
+    knownStates_[number + 1] = line.endState;
+    return line.endState;
+}
+
 void TextView::setWrapping(bool wraps)
 {
     if (wraps == wraps_)
@@ -188,6 +253,15 @@ TextView::Line &TextView::line(qsizetype number) const
         l.start = doc_->length();
         l.length = 0;
     }
+    if (styler_) {
+        l.startState = stateAt(number);
+        if (l.length <= kLongestStyledLine) {
+            l.endState = styler_->styleLine(doc_->buffer().mid(l.start, l.length), l.startState, &l.styles);
+            l.endKnown = true;
+            knownStates_[number + 1] = l.endState;
+            ++linesStyled_;
+        }
+    }
     if (l.length > LongLine::kThreshold) {
         const qsizetype wrapCells = wraps_ ? qMax<qsizetype>(1, qsizetype(textWidth() / charWidth_)) : 0;
         l.longLine = std::make_unique<LongLine>(doc_->snapshot(), l.start, l.length, wrapCells);
@@ -232,16 +306,26 @@ std::unique_ptr<TextView::Piece> TextView::layPiece(const Line &line, qsizetype 
     }
     option.setWrapMode(wrapInside ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     piece->layout->setTextOption(option);
+    QList<QTextLayout::FormatRange> formats;
+    for (QTextLayout::FormatRange range : line.styles) {
+        const qsizetype start = qMax<qsizetype>(range.start, from);
+        const qsizetype end = qMin<qsizetype>(range.start + range.length, from + length);
+        if (start < end) {
+            range.start = int(start - from);
+            range.length = int(end - start);
+            formats.append(range);
+        }
+    }
     const qsizetype caretInLine = caret_ - line.start;
     if (!preedit_.isEmpty() && caretInLine >= from && caretInLine <= from + length) {
         piece->layout->setPreeditArea(int(caretInLine - from), preedit_);
-        QList<QTextLayout::FormatRange> formats;
         for (QTextLayout::FormatRange range : preeditFormats_) {
             range.start += int(caretInLine - from);
             formats.append(range);
         }
-        piece->layout->setFormats(formats);
     }
+    if (!formats.isEmpty())
+        piece->layout->setFormats(formats);
     piece->layout->setCacheEnabled(true);
     piece->layout->beginLayout();
     for (int rows = 0;; ++rows) {
@@ -552,7 +636,15 @@ void TextView::paintEvent(QPaintEvent *event)
 
     qreal y = kMargin - top.row * rowHeight_;
     for (qsizetype n = top.line; n < doc_->lineCount() && y <= viewport()->height(); ++n) {
+        if (styler_) {
+            // A line laid out before a change above it may now start in another state.
+            const auto cached = lines_.find(n);
+            if (cached != lines_.end() && cached->second.startState != stateAt(n))
+                lines_.erase(cached);
+        }
         Line &l = line(n);
+        if (styler_ && n + 1 < doc_->lineCount())
+            endStateOf(n, l);
         const qreal lineTop = y;
         y += l.rows * rowHeight_;
         if (y < clip.top())
@@ -642,6 +734,9 @@ void TextView::changeEvent(QEvent *event)
         invalidateLayouts();
         updateScrollBars();
         viewport()->update();
+    } else if (event->type() == QEvent::PaletteChange && styler_) {
+        styler_->usePalette(palette());
+        restyle();
     } else if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ActivationChange) {
         viewport()->update();
     }
@@ -666,6 +761,14 @@ void TextView::onContentsChange(qsizetype from, qsizetype removed, qsizetype add
     anchor_ = map(anchor_);
     // An edit inside one line leaves every other line as it was laid out.
     const qsizetype first = doc_->buffer().lineOf(from);
+    if (styler_) {
+        // States up to the start of the edited line still hold; later ones are found again when needed.
+        validCheckpoints_ = qMin(validCheckpoints_, first / kCheckpointLines + 1);
+        if (knownStates_.size() > 8192)
+            knownStates_.clear();
+        for (auto it = knownStates_.begin(); it != knownStates_.end();)
+            it = it->first > first ? knownStates_.erase(it) : std::next(it);
+    }
     const bool oneLine = lines_.count(first) && doc_->buffer().lineOf(from + added) == first
                          && lines_.at(first).length + added - removed == doc_->buffer().lineLength(first);
     QRect changed = viewport()->rect();
@@ -935,6 +1038,27 @@ bool TextView::event(QEvent *event)
         }
     }
     return QAbstractScrollArea::event(event);
+}
+
+bool TextView::viewportEvent(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip || !styler_ || !doc_)
+        return QAbstractScrollArea::viewportEvent(event);
+    // What the styler tells of the character under the pointer.
+    const auto *help = static_cast<QHelpEvent *>(event);
+    qsizetype at = offsetAt(help->pos());
+    const qsizetype number = doc_->buffer().lineOf(at);
+    Line &l = line(number);
+    if (at > l.start && rectAt(at).x() > help->pos().x())
+        --at;
+    QString tip;
+    if (l.length <= kLongestStyledLine && at < l.start + l.length)
+        tip = styler_->toolTip(doc_->buffer().mid(l.start, l.length), l.startState, at - l.start);
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), tip, viewport());
+    return true;
 }
 
 bool TextView::focusNextPrevChild(bool next)

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "text/LineStyler.h"
 #include "text/LongLine.h"
 #include "text/TextDocument.h"
 
@@ -32,6 +33,13 @@ public:
     // Lines break at the view's width: at a space where one falls, else anywhere.
     void setWrapping(bool wraps);
     bool wraps() const { return wraps_; }
+
+    // Colours the text (null: plain). The styler outlives the view or is
+    // taken away first.
+    void setStyler(LineStyler *styler);
+    LineStyler *styler() const { return styler_; }
+    // Lines longer than this stay plain: styling one would cost every key typed in it.
+    static constexpr qsizetype kLongestStyledLine = 20000;
 
     qsizetype position() const { return caret_; }
     qsizetype anchor() const { return anchor_; }
@@ -58,6 +66,10 @@ public:
     // characters they held: what painting and moving have cost.
     qsizetype layoutsBuilt() const { return layoutsBuilt_; }
     qsizetype charactersLaidOut() const { return charactersLaidOut_; }
+    // Lines styled for showing, and lines only followed for their state
+    // (from the nearest checkpoint), since the view was made.
+    qsizetype linesStyled() const { return linesStyled_; }
+    qsizetype linesScanned() const { return linesScanned_; }
     // The first line in sight.
     qsizetype firstVisibleLine() const;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
@@ -74,6 +86,7 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -113,6 +126,10 @@ private:
         int rows = 1;
         std::unique_ptr<LongLine> longLine;  // set for a long line laid out in parts
         std::vector<std::unique_ptr<Piece>> pieces;
+        LineStyler::State startState = 0;  // what the styles were made from
+        LineStyler::State endState = 0;
+        bool endKnown = false;
+        QList<QTextLayout::FormatRange> styles;
     };
     // A visual row: a line and a row of it.
     struct RowPos
@@ -135,6 +152,10 @@ private:
     std::unique_ptr<Piece> layPiece(const Line &line, qsizetype from, qsizetype length, int row, qreal x,
                                     bool wrapInside) const;
     void formatsFor(const Line &line, const Piece &piece, QList<QTextLayout::FormatRange> &out) const;
+    // The styler's state at the start of a line, from the nearest checkpoint.
+    LineStyler::State stateAt(qsizetype number) const;
+    LineStyler::State endStateOf(qsizetype number, Line &line) const;
+    void restyle();
 
     // Caret geometry: the row of a position, and its x from the line's left edge.
     RowPos rowOf(qsizetype offset, qreal *x) const;
@@ -182,6 +203,15 @@ private:
     mutable std::unordered_map<qsizetype, Line> lines_;
     mutable qsizetype layoutsBuilt_ = 0;
     mutable qsizetype charactersLaidOut_ = 0;
+
+    LineStyler *styler_ = nullptr;
+    // The state at the start of every kCheckpointLines-th line; the first
+    // validCheckpoints_ hold for the text as it is.
+    mutable std::vector<LineStyler::State> checkpoints_;
+    mutable qsizetype validCheckpoints_ = 0;
+    mutable std::unordered_map<qsizetype, LineStyler::State> knownStates_;  // line starts met since the last edit
+    mutable qsizetype linesStyled_ = 0;
+    mutable qsizetype linesScanned_ = 0;
 
     QBasicTimer blink_;
     bool caretShown_ = true;

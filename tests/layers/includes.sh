@@ -17,7 +17,7 @@ declare -A ALLOWED=(
     [host]=""
     [widgets]="text"
     [text]=""
-    [syntax]=""
+    [syntax]="text"
 )
 
 check() {

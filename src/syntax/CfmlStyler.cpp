@@ -1,0 +1,116 @@
+#include "syntax/CfmlStyler.h"
+
+namespace {
+using Cfml::Kind;
+
+struct Colours
+{
+    Kind kind;
+    QRgb light;  // at least 4.5:1 against white down to #e8e8e8
+    QRgb dark;   // at least 4.5:1 against #1e1e1e up to #353535
+};
+
+// Tags in blue, the HTML around them in teal, values and strings in green,
+// comments in grey, expressions in magenta; what ColdFusion 7 lacks in red.
+constexpr std::array<Colours, CfmlStyler::kKinds> kColours = {{
+        {Kind::CfTag, 0x1740a8, 0x8cb4ff},
+        {Kind::UnknownCfTag, 0xb3001b, 0xff9090},
+        {Kind::HtmlTag, 0x00656b, 0x5fd3d3},
+        {Kind::AttributeName, 0x6b4e00, 0xe6c07b},
+        {Kind::AttributeValue, 0x1d6b00, 0xa6d96a},
+        {Kind::Comment, 0x5e5e5e, 0xa8a8a8},
+        {Kind::HtmlComment, 0x5e5e5e, 0xa8a8a8},
+        {Kind::Expression, 0xb0006e, 0xff8fd0},
+        {Kind::String, 0x1d6b00, 0xa6d96a},
+        {Kind::Number, 0x9a4a00, 0xf4a261},
+        {Kind::Keyword, 0x7a1fa2, 0xd4a5ff},
+        {Kind::ScriptComment, 0x5e5e5e, 0xa8a8a8},
+        {Kind::Function, 0x005f9e, 0x7cc4ff},
+        {Kind::UnknownFunction, 0xb3001b, 0xff9090},
+}};
+
+constexpr bool inKindOrder()
+{
+    for (size_t k = 0; k < kColours.size(); ++k)
+        if (kColours[k].kind != Kind(k))
+            return false;
+    return true;
+}
+static_assert(inKindOrder(), "one colour per kind, in the order of the kinds");
+
+bool isUnknown(Kind kind)
+{
+    return kind == Kind::UnknownCfTag || kind == Kind::UnknownFunction;
+}
+}  // namespace
+
+CfmlStyler::CfmlStyler(const Cf7Names &names)
+    : names_(names)
+    , lexer_(names)
+{
+    usePalette(QPalette());
+}
+
+bool CfmlStyler::isDark(const QColor &background)
+{
+    return background.lightnessF() < 0.5;
+}
+
+QColor CfmlStyler::colourOf(Cfml::Kind kind, bool dark)
+{
+    const Colours &c = kColours[size_t(kind)];
+    return QColor::fromRgb(dark ? c.dark : c.light);
+}
+
+void CfmlStyler::usePalette(const QPalette &palette)
+{
+    const bool dark = isDark(palette.color(QPalette::Active, QPalette::Base));
+    for (int k = 0; k < kKinds; ++k) {
+        const auto kind = Kind(k);
+        QTextCharFormat format;
+        format.setForeground(colourOf(kind, dark));
+        if (isUnknown(kind)) {
+            format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+            format.setUnderlineColor(colourOf(kind, dark));
+        }
+        formats_[size_t(k)] = format;
+    }
+}
+
+LineStyler::State CfmlStyler::styleLine(QStringView line, State state, QList<QTextLayout::FormatRange> *formats) const
+{
+    if (!formats)
+        return lexer_.lexLine(line, state, nullptr);
+    QList<Cfml::Span> spans;
+    const State end = lexer_.lexLine(line, state, &spans);
+    formats->reserve(formats->size() + spans.size());
+    for (const Cfml::Span &span : spans)
+        formats->append({span.start, span.length, formats_[size_t(span.kind)]});
+    return end;
+}
+
+QString CfmlStyler::toolTip(QStringView line, State state, qsizetype column) const
+{
+    QList<Cfml::Span> spans;
+    lexer_.lexLine(line, state, &spans);
+    for (const Cfml::Span &span : spans) {
+        if (column < span.start || column >= span.start + span.length)
+            continue;
+        QStringView name = line.sliced(span.start, span.length);
+        const Cf7Entry *entry = nullptr;
+        if (span.kind == Kind::Function) {
+            entry = names_.function(name);
+        } else if (span.kind == Kind::CfTag) {
+            while (!name.isEmpty() && (name.front() == QLatin1Char('<') || name.front() == QLatin1Char('/')))
+                name = name.sliced(1);
+            if (!name.isEmpty() && name.front().isLetter())
+                entry = names_.tag(name);
+        }
+        if (!entry)
+            return QString();
+        // Rich text, so that the syntax keeps its line; every piece escaped.
+        return QStringLiteral("<p style='white-space:pre'><b>") + entry->syntax.toHtmlEscaped()
+               + QStringLiteral("</b></p><p>") + entry->summary.toHtmlEscaped() + QStringLiteral("</p>");
+    }
+    return QString();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QTextCharFormat>
+#include <array>
+
+#include "syntax/CfmlLexer.h"
+#include "text/LineStyler.h"
+
+// CFML colouring for the editor views: the lexer's kinds as colours that
+// read on a light or a dark text background, names ColdFusion 7 lacks marked
+// with a wavy underline, and the catalog's syntax and summary as tooltips.
+class CfmlStyler : public LineStyler
+{
+public:
+    explicit CfmlStyler(const Cf7Names &names = Cf7Names::shipped());
+
+    State styleLine(QStringView line, State state, QList<QTextLayout::FormatRange> *formats) const override;
+    QString toolTip(QStringView line, State state, qsizetype column) const override;
+    void usePalette(const QPalette &palette) override;
+
+    // A background darker than mid-grey takes the dark set of colours.
+    static bool isDark(const QColor &background);
+    static QColor colourOf(Cfml::Kind kind, bool dark);
+    static constexpr int kKinds = int(Cfml::Kind::UnknownFunction) + 1;
+
+private:
+    const Cf7Names &names_;
+    Cfml::Lexer lexer_;
+    std::array<QTextCharFormat, kKinds> formats_;
+};
