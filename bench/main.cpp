@@ -1,13 +1,14 @@
 // Measures the editor against a bare QPlainTextEdit doing the same work.
 //   tagquill_bench            every measurement
 //   tagquill_bench --quick    the 1 MB document only
-//   tagquill_bench --only G   one group: startup, editing, idle, undo, search, files or buffer
+//   tagquill_bench --only G   one group: startup, editing, idle, undo, search, files, colouring or buffer
 #include <QApplication>
 #include <QProcess>
 #include <cstdio>
 
 #include "BenchDocument.h"
 #include "BufferBench.h"
+#include "ColouringBench.h"
 #include "DocumentBench.h"
 #include "EditorBench.h"
 #include "SearchBench.h"
@@ -67,6 +68,8 @@ int main(int argc, char *argv[])
             rows += BenchPasteUndo(label, document);
         if (large && wanted("search"))
             rows += BenchSearch(label, document);
+        if (large && wanted("colouring"))
+            rows += BenchColouring(label, document);
         if (large && wanted("buffer"))
             rows += BenchBuffer(label, document);
         if (large && wanted("files")) {
