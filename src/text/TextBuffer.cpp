@@ -624,36 +624,26 @@ void TextBuffer::Snapshot::forEachLine(qsizetype first, qsizetype last,
     const qsizetype from = lineStart(first);
     const qsizetype to = last < lineCount() ? lineStart(last) - 1 : length();  // without the last break
     QString pending;  // the line so far, when it runs over more than one chunk
+    QString wide;     // a Latin-1 chunk as UTF-16, in one step
     bool going = true;
-    auto add = [&pending](const Chunk &chunk, qsizetype at, qsizetype n) {
-        if (chunk.isLatin1())
-            pending.append(chunk.latin1().sliced(at, n));
-        else
-            pending.append(chunk.utf16().sliced(at, n));
-    };
     forEachChunk(from, to, [&](const Chunk &chunk) {
-        const qsizetype size = chunk.size();
+        QStringView text = chunk.isLatin1() ? QStringView() : chunk.utf16();
+        if (chunk.isLatin1()) {
+            wide.resize(0);
+            wide.append(chunk.latin1());
+            text = wide;
+        }
         qsizetype at = 0;
-        while (going && at <= size) {
-            qsizetype end = size;
-            if (chunk.isLatin1()) {
-                const char *data = chunk.latin1().data();
-                const void *hit = std::memchr(data + at, '\n', size_t(size - at));
-                if (hit)
-                    end = static_cast<const char *>(hit) - data;
-            } else {
-                const qsizetype hit = chunk.utf16().indexOf(QLatin1Char('\n'), at);
-                if (hit >= 0)
-                    end = hit;
-            }
-            if (end == size) {  // the line goes on in the next chunk
-                add(chunk, at, size - at);
+        while (going) {
+            const qsizetype end = text.indexOf(QLatin1Char('\n'), at);
+            if (end < 0) {  // the line goes on in the next chunk
+                pending.append(text.sliced(at));
                 break;
             }
-            if (pending.isEmpty() && !chunk.isLatin1()) {
-                going = visit(chunk.utf16().sliced(at, end - at));
+            if (pending.isEmpty()) {
+                going = visit(text.sliced(at, end - at));
             } else {
-                add(chunk, at, end - at);
+                pending.append(text.sliced(at, end - at));
                 going = visit(pending);
                 pending.resize(0);
             }

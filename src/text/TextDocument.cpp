@@ -1,6 +1,9 @@
 #include "text/TextDocument.h"
 
 #include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 bool breaksLine(char16_t u)
@@ -35,21 +38,23 @@ QStringView plainBreaks(QStringView text, QString &storage)
 
 qsizetype TextDocument::firstForeignBreak(QStringView text)
 {
-    // A block at a time without branches, which the compiler turns into
-    // vector code: a large text is looked through at memory speed.
-    constexpr qsizetype kBlock = 32;
     const char16_t *chars = text.utf16();
     const qsizetype size = text.size();
     qsizetype i = 0;
-    for (; i + kBlock <= size; i += kBlock) {
-        unsigned hit = 0;
-        for (qsizetype k = 0; k < kBlock; ++k) {
-            const char16_t u = chars[i + k];
-            hit |= unsigned(u == u'\r') | unsigned(u == 0x2029) | unsigned((u & 0xFFFE) == 0xFDD0);
-        }
-        if (hit)
+#ifdef __SSE2__
+    // Eight characters at a time: a large text is looked through at memory speed.
+    const __m128i cr = _mm_set1_epi16(0x000D);
+    const __m128i paragraph = _mm_set1_epi16(0x2029);
+    const __m128i noncharacter = _mm_set1_epi16(short(0xFDD0));
+    const __m128i lowBitOff = _mm_set1_epi16(short(0xFFFE));
+    for (; i + 8 <= size; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chars + i));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, paragraph)),
+                                         _mm_cmpeq_epi16(_mm_and_si128(v, lowBitOff), noncharacter));
+        if (_mm_movemask_epi8(hit))
             break;
     }
+#endif
     while (i < size && !breaksLine(chars[i]))
         ++i;
     return i;
