@@ -170,6 +170,21 @@ void expectSame(const TextBuffer::Snapshot &text, const QString &model, QRandomG
         const qsizetype to = from + qMax<qsizetype>(length, 0);
         QCOMPARE(chunksOf(text, from, to), model.mid(start, qMax<qsizetype>(to - start, 0)));
     }
+    // Lines in order, each without its break, from any line to any other.
+    const QStringList lines = model.split(QLatin1Char('\n'));
+    for (int probe = 0; probe < 5; ++probe) {
+        const qsizetype first = rng.bounded(int(lines.size()) + 1);
+        const qsizetype last = first + rng.bounded(int(lines.size()) - int(first) + 2);
+        QStringList seen;
+        text.forEachLine(first, last, [&seen](QStringView line) {
+            seen.append(line.toString());
+            return true;
+        });
+        QCOMPARE(seen, lines.mid(first, qMin(last, lines.size()) - first));
+    }
+    qsizetype linesSeen = 0;
+    text.forEachLine(0, lines.size(), [&linesSeen](QStringView) { return ++linesSeen < 2; });
+    QCOMPARE(linesSeen, qMin<qsizetype>(2, lines.size()));  // a visitor that says stop gets no further line
     // A visitor that says stop gets no further chunk.
     int visits = 0;
     text.forEachChunk(0, text.length(), [&visits](const TextBuffer::Chunk &) {
