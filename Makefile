@@ -6,11 +6,13 @@ PREFIX  ?= /usr/local
 # Every Debian package that building, running and testing need.
 # The fonts and xdg-utils are what the program itself uses at run time (the .deb
 # depends on them too); openbox is the window manager of the end-to-end run;
-# clang-format and clang-tidy keep the code's shape.
+# clang-format and clang-tidy keep the code's shape; shared-mime-info and
+# GLib's gio let the install check ask the desktop's MIME database.
 PACKAGES = gcc g++ make cmake qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev \
            xvfb xauth xdotool x11-utils imagemagick openbox \
            fonts-dejavu-core fonts-liberation2 xdg-utils \
-           desktop-file-utils appstream dpkg-dev file clang-format clang-tidy
+           desktop-file-utils appstream dpkg-dev file clang-format clang-tidy \
+           shared-mime-info libglib2.0-bin
 
 .PHONY: all deps configure build run test asan tidy format bench install package clean
 

@@ -43,6 +43,18 @@ cmake --install "$BUILD" --prefix "$PREFIX" >>"$LOG" 2>&1 || fail "cmake --insta
 check_layout "$PREFIX"
 note "ok: install layout"
 
+# The desktop's view of the installed prefix: its MIME database built, a .cfm
+# file is text/x-coldfusion and the program the candidate to open it.
+update-mime-database "$PREFIX/share/mime" >>"$LOG" 2>&1 || fail "update-mime-database"
+printf '<cfoutput>#Now()#</cfoutput>\n' >"$OUT/x.cfm"
+desktop_env() { env XDG_CURRENT_DESKTOP=GNOME XDG_DATA_DIRS="$PREFIX/share:/usr/share" XDG_DATA_HOME="$OUT/xdg-data" \
+                    XDG_CONFIG_HOME="$OUT/xdg-config" "$@"; }
+TYPE=$(desktop_env xdg-mime query filetype "$OUT/x.cfm")
+[ "$TYPE" = text/x-coldfusion ] || fail "xdg-mime calls a .cfm file '$TYPE'"
+HANDLER=$(desktop_env xdg-mime query default text/x-coldfusion)
+[ "$HANDLER" = org.tagquill.Tagquill.desktop ] || fail "the handler of text/x-coldfusion is '$HANDLER'"
+note "ok: xdg-mime: .cfm is text/x-coldfusion, opened by org.tagquill.Tagquill.desktop"
+
 rm -rf "$BUILD/package"
 cmake --build "$BUILD" --target package >>"$LOG" 2>&1 || fail "building the .deb"
 DEB=$(ls "$BUILD"/package/*.deb 2>/dev/null | head -1)
