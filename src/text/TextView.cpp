@@ -92,6 +92,7 @@ TextView::TextView(QWidget *parent)
 
 TextView::~TextView()
 {
+    stopScan();
     // The document may outlive this view, or die with it as a child: either
     // way it must not call back into a view being taken apart.
     if (doc_)
@@ -103,6 +104,10 @@ void TextView::setDocument(TextDocument *document)
 {
     if (!document || document == doc_)
         return;
+    stopScan();
+    checkpoints_.clear();
+    validCheckpoints_ = 0;
+    knownStates_.clear();
     if (doc_)
         disconnect(doc_, nullptr, this, nullptr);
     doc_ = document;
@@ -132,11 +137,70 @@ void TextView::setStyler(LineStyler *styler)
 
 void TextView::restyle()
 {
+    stopScan();
     checkpoints_.clear();
     validCheckpoints_ = 0;
     knownStates_.clear();
     invalidateLayouts();
     viewport()->update();
+    startScan();
+}
+
+void TextView::startScan()
+{
+    stopScan();
+    // Small texts are followed at once; a hidden view follows nothing until shown.
+    if (!styler_ || !doc_ || doc_->lineCount() < 4 * kCheckpointLines || !isVisible())
+        return;
+    const quint64 generation = ++scanGeneration_;
+    stopScanning_ = false;
+    changedSinceScan_ = -1;
+    scanned_.clear();
+    scanLines_ = doc_->lineCount();
+    scanner_ = std::thread([this, generation, text = doc_->snapshot(), styler = styler_] {
+        LineStyler::State state = 0;
+        qsizetype line = 0;
+        scanned_.push_back(state);
+        text.forEachLine(0, scanLines_, [&](QStringView content) {
+            state = styler->styleLine(content, state, nullptr);
+            if (++line % kCheckpointLines == 0)
+                scanned_.push_back(state);
+            return !stopScanning_.load(std::memory_order_relaxed);
+        });
+        if (!stopScanning_)
+            QMetaObject::invokeMethod(
+                    this,
+                    [this, generation] {
+                        if (generation == scanGeneration_)
+                            takeScan();
+                    },
+                    Qt::QueuedConnection);
+    });
+}
+
+void TextView::stopScan() const
+{
+    if (!scanner_.joinable())
+        return;
+    stopScanning_ = true;
+    scanner_.join();
+}
+
+void TextView::takeScan() const
+{
+    if (!scanner_.joinable())
+        return;
+    scanner_.join();
+    if (stopScanning_)
+        return;
+    // Checkpoints up to the first line edited meanwhile still hold.
+    auto count = qsizetype(scanned_.size());
+    if (changedSinceScan_ >= 0)
+        count = qMin(count, changedSinceScan_ / kCheckpointLines + 1);
+    if (count > validCheckpoints_) {
+        checkpoints_.assign(scanned_.begin(), scanned_.begin() + count);
+        validCheckpoints_ = count;
+    }
 }
 
 LineStyler::State TextView::stateAt(qsizetype number) const
@@ -146,6 +210,10 @@ LineStyler::State TextView::stateAt(qsizetype number) const
     const auto known = knownStates_.find(number);
     if (known != knownStates_.end())
         return known->second;
+    if (scanner_.joinable() && number / kCheckpointLines >= validCheckpoints_) {
+        // Far ahead of the checkpoints: the scan under way gets there first.
+        const_cast<TextView *>(this)->takeScan();
+    }
     if (validCheckpoints_ == 0) {
         checkpoints_.assign(1, 0);
         validCheckpoints_ = 1;
@@ -154,10 +222,14 @@ LineStyler::State TextView::stateAt(qsizetype number) const
     LineStyler::State state = checkpoints_[size_t(k)];
     qsizetype next = k * kCheckpointLines;
     // One pass from the checkpoint, leaving a checkpoint at every step on the way.
+    // The lines just before it are kept too: a view shows them next.
+    const qsizetype keepFrom = number - 2 * qsizetype(visibleRows());
     doc_->snapshot().forEachLine(next, number, [&](QStringView text) {
         state = styler_->styleLine(text, state, nullptr);
         ++next;
         ++linesScanned_;
+        if (next >= keepFrom)
+            knownStates_[next] = state;
         if (next % kCheckpointLines == 0) {
             const auto at = size_t(next / kCheckpointLines);
             if (checkpoints_.size() <= at)
@@ -768,6 +840,8 @@ void TextView::paintEvent(QPaintEvent *event)
 void TextView::showEvent(QShowEvent *event)
 {
     QAbstractScrollArea::showEvent(event);
+    if (styler_ && validCheckpoints_ <= 1 && !scanner_.joinable())
+        startScan();
     if (caretOutOfSight_)
         ensureCaretVisible();
 }
@@ -827,6 +901,8 @@ void TextView::onContentsChange(qsizetype from, qsizetype removed, qsizetype add
     if (styler_) {
         // States up to the start of the edited line still hold; later ones are found again when needed.
         validCheckpoints_ = qMin(validCheckpoints_, first / kCheckpointLines + 1);
+        if (scanner_.joinable())
+            changedSinceScan_ = changedSinceScan_ < 0 ? first : qMin(changedSinceScan_, first);
         if (knownStates_.size() > 8192)
             knownStates_.clear();
         for (auto it = knownStates_.begin(); it != knownStates_.end();)
@@ -847,8 +923,10 @@ void TextView::onContentsChange(qsizetype from, qsizetype removed, qsizetype add
     } else {
         invalidateLayouts();
     }
-    if (wholeText)
+    if (wholeText) {
         widest_ = 0;
+        startScan();
+    }
     updateScrollBars();
     viewport()->update(changed);
     if (QAccessible::isActive())

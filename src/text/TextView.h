@@ -5,9 +5,11 @@
 #include <QGlyphRun>
 #include <QPointer>
 #include <QTextLayout>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -169,6 +171,11 @@ private:
     LineStyler::State stateAt(qsizetype number) const;
     LineStyler::State endStateOf(qsizetype number, Line &line) const;
     void restyle();
+    // Following the states through a large text takes a while: after a new
+    // text or styler it is done aside, on another thread, over a snapshot.
+    void startScan();
+    void stopScan() const;
+    void takeScan() const;
 
     // Caret geometry: the row of a position, and its x from the line's left edge.
     RowPos rowOf(qsizetype offset, qreal *x) const;
@@ -225,6 +232,12 @@ private:
     mutable std::unordered_map<qsizetype, LineStyler::State> knownStates_;  // line starts met since the last edit
     mutable qsizetype linesStyled_ = 0;
     mutable qsizetype linesScanned_ = 0;
+    mutable std::thread scanner_;
+    mutable std::atomic<bool> stopScanning_ = false;
+    std::vector<LineStyler::State> scanned_;   // written by the scanner until it ends
+    qsizetype scanLines_ = 0;                  // lines of the text the scanner reads
+    quint64 scanGeneration_ = 0;               // which scan a finished scanner reports
+    mutable qsizetype changedSinceScan_ = -1;  // the first line edited since the scan began; -1: none
 
     QBasicTimer blink_;
     bool caretShown_ = true;

@@ -118,11 +118,14 @@ void TestColouring::onlyVisibleLinesAndCheckpoints()
     QVERIFY2(s.view.linesStyled() <= s.rows(), qPrintable(QString::number(s.view.linesStyled())));
     QCOMPARE(s.view.linesScanned(), 0);
 
-    // The first jump to the end follows the states of every line before it once.
+    // The states of the whole text are followed aside, on another thread, from
+    // the moment it is shown: the first jump to the end waits for that scan if
+    // it must, and follows at most the lines after the last checkpoint itself.
     qsizetype styled = s.view.linesStyled();
     QTest::keyClick(&s.view, Qt::Key_End, Qt::ControlModifier);
     QTest::qWait(20);
-    QVERIFY(s.view.linesScanned() >= lines - s.rows());
+    QVERIFY2(s.view.linesScanned() <= 1024, qPrintable(QString::number(s.view.linesScanned())));
+    QVERIFY(s.view.firstVisibleLine() > lines - s.rows());
     QVERIFY(s.view.linesStyled() - styled <= s.rows());
     // The state carried over 50 MB: the last lines are inside the comment.
     const QImage end = s.view.viewport()->grab().toImage();
