@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTextCharFormat>
@@ -379,9 +378,16 @@ std::unique_ptr<TextView::Piece> TextView::layPiece(const Line &line, qsizetype 
     }
     option.setWrapMode(wrapInside ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     piece->layout->setTextOption(option);
-    // Styles are drawn over the plain layout (see drawStyled): formats in a
-    // layout would split its shaping at every change of colour.
     QList<QTextLayout::FormatRange> formats;
+    for (QTextLayout::FormatRange range : line.styles) {
+        const qsizetype start = qMax<qsizetype>(range.start, from);
+        const qsizetype end = qMin<qsizetype>(range.start + range.length, from + length);
+        if (start < end) {
+            range.start = int(start - from);
+            range.length = int(end - start);
+            formats.append(range);
+        }
+    }
     const qsizetype caretInLine = caret_ - line.start;
     if (!preedit_.isEmpty() && caretInLine >= from && caretInLine <= from + length) {
         piece->layout->setPreeditArea(int(caretInLine - from), preedit_);
@@ -467,70 +473,6 @@ void TextView::formatsFor(const Line &line, const Piece &piece, QList<QTextLayou
     range.format.setBackground(palette().brush(QPalette::Highlight));
     range.format.setForeground(palette().brush(QPalette::HighlightedText));
     out.append(range);
-}
-
-void TextView::drawStyled(QPainter &painter, const Line &line, Piece &piece) const
-{
-    QTextLayout &layout = *piece.layout;
-    if (!piece.runsMade) {
-        piece.runsMade = true;
-        auto add = [&](qsizetype from, qsizetype to, const QTextCharFormat *format) {
-            if (from >= to)
-                return;
-            for (const QGlyphRun &glyphs : layout.glyphRuns(int(from), int(to - from)))
-                piece.runs.push_back({glyphs, format ? format->foreground().color() : QColor(),
-                                      format && format->underlineStyle() == QTextCharFormat::WaveUnderline});
-        };
-        // The styles are in order and apart; the text between them takes the text colour.
-        qsizetype done = 0;
-        for (const QTextLayout::FormatRange &range : line.styles) {
-            const qsizetype from = qBound<qsizetype>(0, range.start - piece.from, piece.length);
-            const qsizetype to = qBound<qsizetype>(0, range.start + range.length - piece.from, piece.length);
-            if (to <= done)
-                continue;
-            add(done, qMax(done, from), nullptr);
-            add(qMax(done, from), to, &range.format);
-            done = to;
-        }
-        add(done, piece.length, nullptr);
-    }
-    const QColor text = palette().color(QPalette::Text);
-    const QFontMetricsF metrics(font());
-    for (const Piece::Run &run : piece.runs) {
-        const QColor colour = run.colour.isValid() ? run.colour : text;
-        painter.setPen(colour);
-        painter.drawGlyphRun(QPointF(0, 0), run.glyphs);
-        if (run.wavy) {
-            // A name the language lacks: a wave under it.
-            const QRectF box = run.glyphs.boundingRect();
-            const QPointF first = run.glyphs.positions().isEmpty() ? box.bottomLeft() : run.glyphs.positions().front();
-            const qreal y = first.y() + metrics.underlinePos() + 1;
-            QPainterPath wave(QPointF(box.left(), y));
-            for (qreal x = box.left(); x < box.right(); x += 2)
-                wave.lineTo(x + 2, y + ((qRound(x - box.left()) / 2) % 2 ? -1.5 : 1.5));
-            painter.strokePath(wave, QPen(colour, 1));
-        }
-    }
-    // The selection over the colours, in the selection's own.
-    if (!hasSelection() || !hasFocus())
-        return;
-    const qsizetype from = qMax(selectionStart(), line.start + piece.from) - line.start - piece.from;
-    const qsizetype to = qMin(selectionEnd(), line.start + piece.from + piece.length) - line.start - piece.from;
-    if (from >= to)
-        return;
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine row = layout.lineAt(i);
-        const qsizetype a = qMax<qsizetype>(from, row.textStart());
-        const qsizetype b = qMin<qsizetype>(to, row.textStart() + row.textLength());
-        if (a >= b)
-            continue;
-        const qreal x1 = row.cursorToX(int(a)), x2 = row.cursorToX(int(b));
-        painter.fillRect(QRectF(qMin(x1, x2), row.y(), qAbs(x2 - x1), rowHeight_),
-                         palette().brush(QPalette::Highlight));
-    }
-    painter.setPen(palette().color(QPalette::HighlightedText));
-    for (const QGlyphRun &glyphs : layout.glyphRuns(int(from), int(to - from)))
-        painter.drawGlyphRun(QPointF(0, 0), glyphs);
 }
 
 // --- rows ------------------------------------------------------------------
@@ -799,14 +741,9 @@ void TextView::paintEvent(QPaintEvent *event)
             const QPointF origin(0, 0);
             painter.save();
             painter.translate(at);
-            const bool composing = !preedit_.isEmpty() && n == caretRow.line;
-            if (!l.styles.isEmpty() && !composing) {
-                drawStyled(painter, l, const_cast<Piece &>(*piece));
-            } else {
-                formats.clear();
-                formatsFor(l, *piece, formats);
-                piece->layout->draw(&painter, origin, formats, QRectF(clip).translated(-at));
-            }
+            formats.clear();
+            formatsFor(l, *piece, formats);
+            piece->layout->draw(&painter, origin, formats, QRectF(clip).translated(-at));
             // A selected line break shows as a little room after the line.
             const qsizetype end = l.start + l.length;
             if (hasFocus() && piece->from + piece->length == l.length && selectionStart() <= end

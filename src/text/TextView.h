@@ -2,7 +2,6 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
-#include <QGlyphRun>
 #include <QPointer>
 #include <QTextLayout>
 #include <atomic>
@@ -121,16 +120,6 @@ private:
         qreal x = 0;  // where it starts, from the line's left edge
         int row = 0;  // its first row in the line
         std::unique_ptr<QTextLayout> layout;
-        // The styled text as glyph runs, each in its colour (invalid: the
-        // text colour), made at its first paint; empty for plain text.
-        struct Run
-        {
-            QGlyphRun glyphs;
-            QColor colour;
-            bool wavy = false;
-        };
-        std::vector<Run> runs;
-        bool runsMade = false;
     };
     struct Line
     {
@@ -165,8 +154,6 @@ private:
     std::unique_ptr<Piece> layPiece(const Line &line, qsizetype from, qsizetype length, int row, qreal x,
                                     bool wrapInside) const;
     void formatsFor(const Line &line, const Piece &piece, QList<QTextLayout::FormatRange> &out) const;
-    // Draws a styled piece: its runs in their colours, then the selection over them.
-    void drawStyled(QPainter &painter, const Line &line, Piece &piece) const;
     // The styler's state at the start of a line, from the nearest checkpoint.
     LineStyler::State stateAt(qsizetype number) const;
     LineStyler::State endStateOf(qsizetype number, Line &line) const;
