@@ -152,9 +152,9 @@ MsgAnswer QtHost::MessageBox(const QString &prompt, MsgStyle style, const QStrin
 
 QString QtHost::showDialog(const FileDialogRequest &request, bool save)
 {
-    // Qt's own dialog: the same on every desktop, and typed paths work in it.
+    // The desktop's own dialog where the platform theme or the XDG portal
+    // offers one; Qt's own otherwise, where the typed-name rules above apply.
     FileDialog dialog(parent_);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile
                             : (request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
