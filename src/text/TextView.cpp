@@ -379,7 +379,11 @@ std::unique_ptr<TextView::Piece> TextView::layPiece(const Line &line, qsizetype 
     option.setWrapMode(wrapInside ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     piece->layout->setTextOption(option);
     QList<QTextLayout::FormatRange> formats;
-    for (QTextLayout::FormatRange range : line.styles) {
+    const qsizetype caretInLine = caret_ - line.start;
+    // While a composition stands in the line its text moves the styles: it is
+    // shown plain until committed.
+    const bool composing = !preedit_.isEmpty() && caretInLine >= from && caretInLine <= from + length;
+    for (QTextLayout::FormatRange range : composing ? QList<QTextLayout::FormatRange>() : line.styles) {
         const qsizetype start = qMax<qsizetype>(range.start, from);
         const qsizetype end = qMin<qsizetype>(range.start + range.length, from + length);
         if (start < end) {
@@ -388,8 +392,7 @@ std::unique_ptr<TextView::Piece> TextView::layPiece(const Line &line, qsizetype 
             formats.append(range);
         }
     }
-    const qsizetype caretInLine = caret_ - line.start;
-    if (!preedit_.isEmpty() && caretInLine >= from && caretInLine <= from + length) {
+    if (composing) {
         piece->layout->setPreeditArea(int(caretInLine - from), preedit_);
         for (QTextLayout::FormatRange range : preeditFormats_) {
             range.start += int(caretInLine - from);

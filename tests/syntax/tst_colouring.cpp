@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QInputMethodEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -71,6 +72,7 @@ private slots:
     void coloursReadOnTheirBackground();
     void onlyVisibleLinesAndCheckpoints();
     void tooltipGivesTheSyntax();
+    void compositionShowsItsLinePlain();
     void textDocumentsStayPlain();
 };
 
@@ -176,6 +178,26 @@ void TestColouring::tooltipGivesTheSyntax()
     // Over plain text the tooltip goes away.
     tipAt(line.indexOf(QLatin1String("words")));
     QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+void TestColouring::compositionShowsItsLinePlain()
+{
+    // An input method's text stands in the line before it is committed: the
+    // styles, made for the line without it, would land on the wrong characters.
+    StyledView s(QStringLiteral("<cfoutput>#Now()#</cfoutput>"));
+    const QColor tag = CfmlStyler::colourOf(Cfml::Kind::CfTag, false);
+    s.view.setSelection(10, 10);
+    QVERIFY(pixelsOf(s.view.viewport()->grab().toImage(), tag) > 0);
+    QInputMethodEvent preedit(QStringLiteral("ni"), {});
+    QApplication::sendEvent(&s.view, &preedit);
+    QTest::qWait(20);
+    QCOMPARE(pixelsOf(s.view.viewport()->grab().toImage(), tag), 0);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("x"));
+    QApplication::sendEvent(&s.view, &commit);
+    QTest::qWait(20);
+    QCOMPARE(s.view.document()->text(), QStringLiteral("<cfoutput>x#Now()#</cfoutput>"));
+    QVERIFY(pixelsOf(s.view.viewport()->grab().toImage(), tag) > 0);
 }
 
 void TestColouring::textDocumentsStayPlain()
