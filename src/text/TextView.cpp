@@ -155,12 +155,11 @@ void TextView::startScan()
     stopScanning_ = false;
     changedSinceScan_ = -1;
     scanned_.clear();
-    scanLines_ = doc_->lineCount();
     scanner_ = std::thread([this, generation, text = doc_->snapshot(), styler = styler_] {
         LineStyler::State state = 0;
         qsizetype line = 0;
         scanned_.push_back(state);
-        text.forEachLine(0, scanLines_, [&](QStringView content) {
+        text.forEachLine(0, text.lineCount(), [&](QStringView content) {
             state = styler->styleLine(content, state, nullptr);
             if (++line % kCheckpointLines == 0)
                 scanned_.push_back(state);
@@ -211,7 +210,7 @@ LineStyler::State TextView::stateAt(qsizetype number) const
         return known->second;
     if (scanner_.joinable() && number / kCheckpointLines >= validCheckpoints_) {
         // Far ahead of the checkpoints: the scan under way gets there first.
-        const_cast<TextView *>(this)->takeScan();
+        takeScan();
     }
     if (validCheckpoints_ == 0) {
         checkpoints_.assign(1, 0);

@@ -222,7 +222,6 @@ private:
     mutable std::thread scanner_;
     mutable std::atomic<bool> stopScanning_ = false;
     std::vector<LineStyler::State> scanned_;   // written by the scanner until it ends
-    qsizetype scanLines_ = 0;                  // lines of the text the scanner reads
     quint64 scanGeneration_ = 0;               // which scan a finished scanner reports
     mutable qsizetype changedSinceScan_ = -1;  // the first line edited since the scan began; -1: none
 
