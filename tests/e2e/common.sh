@@ -31,13 +31,26 @@ xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
 # A small window manager frames the windows, as on a desktop; stop_wm leaves
 # the bare display. It is ready once it names itself on the root window.
 start_wm() {
-    openbox --sm-disable >>"$LOG" 2>&1 &
-    WM=$!
-    for i in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.1
+    for attempt in 1 2 3; do
+        openbox --sm-disable >"$OUT/wm.log" 2>&1 &
+        WM=$!
+        for i in $(seq 150); do
+            if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+                cat "$OUT/wm.log" >>"$LOG"
+                return 0
+            fi
+            kill -0 "$WM" 2>/dev/null || break
+            sleep 0.1
+        done
+        cat "$OUT/wm.log" >>"$LOG"
+        # One that ended early (a display refusing its first connection) is
+        # started again; one that hangs is not.
+        kill -0 "$WM" 2>/dev/null && break
+        wait "$WM" 2>/dev/null
+        WM=""
+        sleep 1
     done
-    fail "the window manager did not start"
+    fail "the window manager did not start: $(tail -3 "$OUT/wm.log" | tr '\n' ' ')"
 }
 stop_wm() {
     [ -n "$WM" ] && kill "$WM" 2>/dev/null && wait "$WM" 2>/dev/null
