@@ -851,14 +851,25 @@ void TextView::onContentsChange(qsizetype from, qsizetype removed, qsizetype add
                          && lines_.at(first).length + added - removed == doc_->buffer().lineLength(first);
     QRect changed = viewport()->rect();
     if (oneLine) {
+        const Line &before = lines_.at(first);
+        const bool endWasKnown = before.endKnown;
+        const LineStyler::State endBefore = before.endState;
         lines_.erase(first);
         for (auto &[number, l] : lines_)
             if (number > first)
                 l.start += added - removed;
-        // Unwrapped, the line keeps its one row: only that row is painted again.
+        // Unwrapped, the line keeps its one row: only that row is painted
+        // again, unless the edit carries a new state into the lines below.
         const qsizetype row = first - topRow().line;
-        if (!wraps_ && row >= 0 && row <= visibleRows())
-            changed = QRect(0, int(kMargin + qreal(row) * rowHeight_), viewport()->width(), qCeil(rowHeight_));
+        if (!wraps_ && row >= 0 && row <= visibleRows()) {
+            const int rowTop = int(kMargin + qreal(row) * rowHeight_);
+            changed = QRect(0, rowTop, viewport()->width(), qCeil(rowHeight_));
+            if (styler_ && isVisible() && first + 1 < doc_->lineCount()) {
+                const Line &after = line(first);
+                if (!endWasKnown || !after.endKnown || after.endState != endBefore)
+                    changed.setBottom(viewport()->height());
+            }
+        }
     } else {
         invalidateLayouts();
     }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QInputMethodEvent>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -73,6 +74,7 @@ private slots:
     void onlyVisibleLinesAndCheckpoints();
     void tooltipGivesTheSyntax();
     void compositionShowsItsLinePlain();
+    void typingACommentRecoloursTheLinesBelow();
     void textDocumentsStayPlain();
 };
 
@@ -198,6 +200,32 @@ void TestColouring::compositionShowsItsLinePlain()
     QTest::qWait(20);
     QCOMPARE(s.view.document()->text(), QStringLiteral("<cfoutput>x#Now()#</cfoutput>"));
     QVERIFY(pixelsOf(s.view.viewport()->grab().toImage(), tag) > 0);
+}
+
+void TestColouring::typingACommentRecoloursTheLinesBelow()
+{
+    // What the screen shows, not a fresh rendering: a key that changes the
+    // state at the end of its line must repaint the lines after it too.
+    StyledView s(QStringLiteral("<cfset a = 1>\n<cfset b = 2>\n<cfset c = 3>"));
+    const QColor tag = CfmlStyler::colourOf(Cfml::Kind::CfTag, false);
+    const QColor comment = CfmlStyler::colourOf(Cfml::Kind::Comment, false);
+    auto shown = [&] {
+        QTest::qWait(20);
+        return s.view.screen()->grabWindow(s.view.winId()).toImage();
+    };
+    QVERIFY(pixelsOf(shown(), tag) > 0);
+    s.view.setSelection(0, 0);
+    QTest::keyClicks(&s.view, QStringLiteral("<!--- "));
+    QImage image = shown();
+    QCOMPARE(pixelsOf(image, tag), 0);
+    QVERIFY(pixelsOf(image, comment) > 0);
+    // And closing it brings the tags back below.
+    QTest::keyClick(&s.view, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(&s.view, QStringLiteral(" --->"));
+    s.view.setSelection(0, 0);
+    QTest::keyClick(&s.view, Qt::Key_Delete);
+    image = shown();
+    QVERIFY(pixelsOf(image, tag) > 0);
 }
 
 void TestColouring::textDocumentsStayPlain()
