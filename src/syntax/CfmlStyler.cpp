@@ -65,27 +65,19 @@ QColor CfmlStyler::colourOf(Cfml::Kind kind, bool dark)
 void CfmlStyler::usePalette(const QPalette &palette)
 {
     const bool dark = isDark(palette.color(QPalette::Active, QPalette::Base));
-    for (int k = 0; k < kKinds; ++k) {
-        const auto kind = Kind(k);
-        QTextCharFormat format;
-        format.setForeground(colourOf(kind, dark));
-        if (isUnknown(kind)) {
-            format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-            format.setUnderlineColor(colourOf(kind, dark));
-        }
-        formats_[size_t(k)] = format;
-    }
+    for (int k = 0; k < kKinds; ++k)
+        colours_[size_t(k)] = colourOf(Kind(k), dark).rgb();
 }
 
-LineStyler::State CfmlStyler::styleLine(QStringView line, State state, QList<QTextLayout::FormatRange> *formats) const
+LineStyler::State CfmlStyler::styleLine(QStringView line, State state, QList<Style> *styles) const
 {
-    if (!formats)
+    if (!styles)
         return lexer_.lexLine(line, state, nullptr);
     QList<Cfml::Span> spans;
     const State end = lexer_.lexLine(line, state, &spans);
-    formats->reserve(formats->size() + spans.size());
+    styles->reserve(styles->size() + spans.size());
     for (const Cfml::Span &span : spans)
-        formats->append({span.start, span.length, formats_[size_t(span.kind)]});
+        styles->append({span.start, span.length, colours_[size_t(span.kind)], isUnknown(span.kind)});
     return end;
 }
 

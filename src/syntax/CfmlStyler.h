@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QTextCharFormat>
+#include <QColor>
 #include <array>
 
 #include "syntax/CfmlLexer.h"
@@ -14,7 +14,7 @@ class CfmlStyler : public LineStyler
 public:
     explicit CfmlStyler(const Cf7Names &names = Cf7Names::shipped());
 
-    State styleLine(QStringView line, State state, QList<QTextLayout::FormatRange> *formats) const override;
+    State styleLine(QStringView line, State state, QList<Style> *styles) const override;
     QString toolTip(QStringView line, State state, qsizetype column) const override;
     void usePalette(const QPalette &palette) override;
 
@@ -26,5 +26,5 @@ public:
 private:
     const Cf7Names &names_;
     Cfml::Lexer lexer_;
-    std::array<QTextCharFormat, kKinds> formats_;
+    std::array<QRgb, kKinds> colours_ = {};
 };

@@ -5,14 +5,17 @@
 #include <QClipboard>
 #include <QDrag>
 #include <QFocusEvent>
+#include <QGlyphRun>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTextCharFormat>
 #include <QToolTip>
+#include <QVarLengthArray>
 #include <QtMath>
 
 #include "text/TextViewAccessible.h"
@@ -28,6 +31,137 @@ constexpr qsizetype kKeptLines = 256;
 constexpr qsizetype kReach = 4096;
 // Lines between two checkpoints of the styler's state.
 constexpr qsizetype kCheckpointLines = 1024;
+
+// Text whose glyphs run left to right, one cluster after another: below the
+// right-to-left and the reordering scripts.
+bool paintable(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x0590)
+            return false;
+    return true;
+}
+
+// A run of characters of one colour.
+struct ColourRun
+{
+    int from;
+    int to;
+    QRgb colour;
+    int group = 0;  // its colour's place in the colours of the piece
+};
+using ColourRuns = QVarLengthArray<ColourRun, 64>;
+
+// The colours of `length` characters from `from` in a line, from its styles,
+// with the text colour between them; the marked ones also go to `waves`.
+ColourRuns colourRuns(const QList<LineStyler::Style> &styles, qsizetype from, int length, QRgb plain, ColourRuns *waves)
+{
+    ColourRuns runs;
+    int at = 0;
+    for (const LineStyler::Style &style : styles) {
+        const int start = qMax(at, int(qMax<qsizetype>(0, style.start - from)));
+        const int end = int(qMin<qsizetype>(length, style.start + style.length - from));
+        if (end <= start)
+            continue;
+        if (start > at)
+            runs.append({at, start, plain});
+        runs.append({start, end, style.colour});
+        if (style.wave)
+            waves->append({start, end, style.colour});
+        at = end;
+    }
+    if (at < length)
+        runs.append({at, length, plain});
+    return runs;
+}
+
+// The runs with the characters from `from` to `to` in `colour` instead.
+ColourRuns overlaid(const ColourRuns &runs, int from, int to, QRgb colour)
+{
+    ColourRuns out;
+    for (const ColourRun &run : runs) {
+        if (run.to <= from || run.from >= to) {
+            out.append(run);
+            continue;
+        }
+        if (run.from < from)
+            out.append({run.from, from, run.colour});
+        out.append({qMax(run.from, from), qMin(run.to, to), colour});
+        if (run.to > to)
+            out.append({to, run.to, run.colour});
+    }
+    return out;
+}
+
+// Draws a laid-out row's glyphs, each in the colour of the run it starts in:
+// one glyph run per colour.
+void drawRowInColours(QPainter &painter, const QTextLine &row, const ColourRun *first, const ColourRun *last,
+                      const QVarLengthArray<QRgb, 16> &colours)
+{
+    const QList<QGlyphRun> glyphRuns = row.glyphRuns();
+    const int rowFrom = row.textStart();
+    // One glyph per character, in order, is the usual case: no positions to compare.
+    const bool oneToOne = glyphRuns.size() == 1 && glyphRuns.front().glyphIndexes().size() == row.textLength();
+    QVarLengthArray<qreal, 64> starts;
+    if (!oneToOne) {
+        for (const ColourRun *run = first; run != last; ++run)
+            starts.append(run == first ? -std::numeric_limits<qreal>::infinity() : row.cursorToX(run->from) - 0.01);
+    }
+    for (const QGlyphRun &glyphRun : glyphRuns) {
+        const QList<quint32> glyphs = glyphRun.glyphIndexes();
+        const QList<QPointF> positions = glyphRun.positions();
+        QVarLengthArray<int, 256> groupOf(glyphs.size());
+        QVarLengthArray<qsizetype, 16> counts(colours.size(), 0);
+        const ColourRun *run = first;
+        for (qsizetype g = 0; g < glyphs.size(); ++g) {
+            if (oneToOne) {
+                while (run->to <= rowFrom + g)
+                    ++run;
+            } else {
+                run = first + (std::upper_bound(starts.begin(), starts.end(), positions[g].x()) - starts.begin() - 1);
+            }
+            groupOf[g] = run->group;
+            ++counts[run->group];
+        }
+        for (int k = 0; k < colours.size(); ++k) {
+            if (counts[k] == 0)
+                continue;
+            painter.setPen(QColor::fromRgba(colours[k]));
+            if (counts[k] == glyphs.size()) {
+                painter.drawGlyphRun(QPointF(0, 0), glyphRun);
+                continue;
+            }
+            QList<quint32> some(counts[k]);
+            QList<QPointF> at(counts[k]);
+            qsizetype n = 0;
+            for (qsizetype g = 0; g < glyphs.size(); ++g) {
+                if (groupOf[g] == k) {
+                    some[n] = glyphs[g];
+                    at[n++] = positions[g];
+                }
+            }
+            QGlyphRun part = glyphRun;
+            part.setGlyphIndexes(some);
+            part.setPositions(at);
+            painter.drawGlyphRun(QPointF(0, 0), part);
+        }
+    }
+}
+
+// The wave under a name the styler marks, as a zigzag of half-periods.
+void drawWave(QPainter &painter, qreal from, qreal to, qreal y, qreal half, const QColor &colour)
+{
+    QPainterPath path(QPointF(from, y));
+    bool up = true;
+    for (qreal x = from; x < to; x += half, up = !up)
+        path.lineTo(qMin(x + half, to), y + (up ? -half / 2 : half / 2));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+    painter.restore();
+}
 
 enum class CharClass { Space, Word, Other };
 
@@ -382,12 +516,21 @@ std::unique_ptr<TextView::Piece> TextView::layPiece(const Line &line, qsizetype 
     // While a composition stands in the line its text moves the styles: it is
     // shown plain until committed.
     const bool composing = !preedit_.isEmpty() && caretInLine >= from && caretInLine <= from + length;
-    for (QTextLayout::FormatRange range : composing ? QList<QTextLayout::FormatRange>() : line.styles) {
-        const qsizetype start = qMax<qsizetype>(range.start, from);
-        const qsizetype end = qMin<qsizetype>(range.start + range.length, from + length);
+    piece->paintsStyles = !composing && !line.styles.isEmpty() && paintable(piece->layout->text());
+    // Text that the glyph positions cannot be matched to characters in takes
+    // the styles as formats.
+    for (const LineStyler::Style &style : composing || piece->paintsStyles ? QList<LineStyler::Style>() : line.styles) {
+        const qsizetype start = qMax<qsizetype>(style.start, from);
+        const qsizetype end = qMin<qsizetype>(style.start + style.length, from + length);
         if (start < end) {
+            QTextLayout::FormatRange range;
             range.start = int(start - from);
             range.length = int(end - start);
+            range.format.setForeground(QColor::fromRgba(style.colour));
+            if (style.wave) {
+                range.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+                range.format.setUnderlineColor(QColor::fromRgba(style.colour));
+            }
             formats.append(range);
         }
     }
@@ -475,6 +618,54 @@ void TextView::formatsFor(const Line &line, const Piece &piece, QList<QTextLayou
     range.format.setBackground(palette().brush(QPalette::Highlight));
     range.format.setForeground(palette().brush(QPalette::HighlightedText));
     out.append(range);
+}
+
+void TextView::drawStyled(QPainter &painter, const Line &line, const Piece &piece, const QRectF &clip) const
+{
+    const QRgb plain = painter.pen().color().rgba();
+    qsizetype selFrom = 0, selTo = 0;
+    if (hasSelection() && hasFocus()) {
+        selFrom = qBound<qsizetype>(0, selectionStart() - line.start - piece.from, piece.length);
+        selTo = qBound<qsizetype>(0, selectionEnd() - line.start - piece.from, piece.length);
+    }
+    ColourRuns waves;
+    ColourRuns runs = colourRuns(line.styles, piece.from, int(piece.length), plain, &waves);
+    if (selFrom < selTo)
+        runs = overlaid(runs, int(selFrom), int(selTo), palette().color(QPalette::HighlightedText).rgba());
+    QVarLengthArray<QRgb, 16> colours;
+    for (ColourRun &run : runs) {
+        run.group = int(std::find(colours.begin(), colours.end(), run.colour) - colours.begin());
+        if (run.group == colours.size())
+            colours.append(run.colour);
+    }
+
+    const QTextLayout &layout = *piece.layout;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine row = layout.lineAt(i);
+        if (row.y() > clip.bottom() || row.y() + row.height() < clip.top())
+            continue;
+        const int rowFrom = row.textStart(), rowTo = rowFrom + row.textLength();
+        if (selFrom < selTo && selTo > rowFrom && selFrom < rowTo) {
+            const qreal x0 = row.cursorToX(int(qMax<qsizetype>(selFrom, rowFrom)));
+            const qreal x1 = row.cursorToX(int(qMin<qsizetype>(selTo, rowTo)));
+            painter.fillRect(QRectF(x0, row.y(), x1 - x0, row.height()), palette().brush(QPalette::Highlight));
+        }
+        const auto first = std::upper_bound(runs.begin(), runs.end(), rowFrom,
+                                            [](int offset, const ColourRun &run) { return offset < run.to; });
+        const auto last = std::lower_bound(first, runs.end(), rowTo,
+                                           [](const ColourRun &run, int offset) { return run.from < offset; });
+        if (first != last)
+            drawRowInColours(painter, row, first, last, colours);
+        for (const ColourRun &wave : waves) {
+            if (wave.to <= rowFrom || wave.from >= rowTo)
+                continue;
+            const qreal x0 = row.cursorToX(qMax(wave.from, rowFrom));
+            const qreal x1 = row.cursorToX(qMin(wave.to, rowTo));
+            drawWave(painter, x0, x1, row.y() + row.ascent() + QFontMetricsF(font()).underlinePos(),
+                     qMax<qreal>(2, charWidth_ / 3), QColor::fromRgba(wave.colour));
+        }
+    }
+    painter.setPen(QColor::fromRgba(plain));
 }
 
 // --- rows ------------------------------------------------------------------
@@ -710,21 +901,22 @@ void TextView::paintEvent(QPaintEvent *event)
 
     qreal y = kMargin - top.row * rowHeight_;
     for (qsizetype n = top.line; n < doc_->lineCount() && y <= viewport()->height(); ++n) {
-        if (styler_) {
-            // A line laid out before a change above it may now start in another state.
-            const auto cached = lines_.find(n);
-            if (cached != lines_.end() && cached->second.startState != stateAt(n))
-                lines_.erase(cached);
-        }
-        Line &l = line(n);
-        if (styler_ && n + 1 < doc_->lineCount())
-            endStateOf(n, l);
+        Line *cached = &line(n);
         const qreal lineTop = y;
-        y += l.rows * rowHeight_;
+        y += cached->rows * rowHeight_;
         if (y < clip.top())
             continue;
         if (lineTop > clip.bottom())
             break;
+        if (styler_ && cached->startState != stateAt(n)) {
+            // Laid out before a change above it, the line now starts in another
+            // state; its rows stay as they were.
+            lines_.erase(n);
+            cached = &line(n);
+        }
+        Line &l = *cached;
+        if (styler_ && n + 1 < doc_->lineCount())
+            endStateOf(n, l);
         std::vector<const Piece *> pieces;
         if (!l.longLine) {
             pieces.push_back(l.pieces.front().get());
@@ -743,9 +935,13 @@ void TextView::paintEvent(QPaintEvent *event)
             const QPointF origin(0, 0);
             painter.save();
             painter.translate(at);
-            formats.clear();
-            formatsFor(l, *piece, formats);
-            piece->layout->draw(&painter, origin, formats, QRectF(clip).translated(-at));
+            if (piece->paintsStyles) {
+                drawStyled(painter, l, *piece, QRectF(clip).translated(-at));
+            } else {
+                formats.clear();
+                formatsFor(l, *piece, formats);
+                piece->layout->draw(&painter, origin, formats, QRectF(clip).translated(-at));
+            }
             // A selected line break shows as a little room after the line.
             const qsizetype end = l.start + l.length;
             if (hasFocus() && piece->from + piece->length == l.length && selectionStart() <= end
@@ -844,8 +1040,7 @@ void TextView::onContentsChange(qsizetype from, qsizetype removed, qsizetype add
             changedSinceScan_ = changedSinceScan_ < 0 ? first : qMin(changedSinceScan_, first);
         if (knownStates_.size() > 8192)
             knownStates_.clear();
-        for (auto it = knownStates_.begin(); it != knownStates_.end();)
-            it = it->first > first ? knownStates_.erase(it) : std::next(it);
+        knownStates_.erase(knownStates_.upper_bound(first), knownStates_.end());
     }
     const bool oneLine = lines_.count(first) && doc_->buffer().lineOf(from + added) == first
                          && lines_.at(first).length + added - removed == doc_->buffer().lineLength(first);

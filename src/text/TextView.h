@@ -120,6 +120,9 @@ private:
         qreal x = 0;  // where it starts, from the line's left edge
         int row = 0;  // its first row in the line
         std::unique_ptr<QTextLayout> layout;
+        // Laid out plain, with the line's styles painted over its glyphs:
+        // formats in the layout would split its shaping at every colour.
+        bool paintsStyles = false;
     };
     struct Line
     {
@@ -131,7 +134,7 @@ private:
         LineStyler::State startState = 0;  // what the styles were made from
         LineStyler::State endState = 0;
         bool endKnown = false;
-        QList<QTextLayout::FormatRange> styles;
+        QList<LineStyler::Style> styles;
     };
     // A visual row: a line and a row of it.
     struct RowPos
@@ -154,6 +157,7 @@ private:
     std::unique_ptr<Piece> layPiece(const Line &line, qsizetype from, qsizetype length, int row, qreal x,
                                     bool wrapInside) const;
     void formatsFor(const Line &line, const Piece &piece, QList<QTextLayout::FormatRange> &out) const;
+    void drawStyled(QPainter &painter, const Line &line, const Piece &piece, const QRectF &clip) const;
     // The styler's state at the start of a line, from the nearest checkpoint.
     LineStyler::State stateAt(qsizetype number) const;
     LineStyler::State endStateOf(qsizetype number, Line &line) const;
@@ -216,7 +220,7 @@ private:
     // validCheckpoints_ hold for the text as it is.
     mutable std::vector<LineStyler::State> checkpoints_;
     mutable qsizetype validCheckpoints_ = 0;
-    mutable std::unordered_map<qsizetype, LineStyler::State> knownStates_;  // line starts met since the last edit
+    mutable std::map<qsizetype, LineStyler::State> knownStates_;  // line starts met since the last edit
     mutable qsizetype linesStyled_ = 0;
     mutable qsizetype linesScanned_ = 0;
     mutable std::thread scanner_;
