@@ -75,6 +75,8 @@ private slots:
     void tooltipGivesTheSyntax();
     void compositionShowsItsLinePlain();
     void typingACommentRecoloursTheLinesBelow();
+    void selectionOverColours_data();
+    void selectionOverColours();
     void textDocumentsStayPlain();
 };
 
@@ -226,6 +228,48 @@ void TestColouring::typingACommentRecoloursTheLinesBelow()
     QTest::keyClick(&s.view, Qt::Key_Delete);
     image = shown();
     QVERIFY(pixelsOf(image, tag) > 0);
+}
+
+void TestColouring::selectionOverColours_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::newRow("latin") << QStringLiteral("<cfset a = 1> caf\u00e9 na\u0308ive");
+    QTest::newRow("tabs") << QStringLiteral("<cfset\ta = 1>\t\tplain");
+    // Right-to-left text takes another way to the screen; it is coloured all the same.
+    QTest::newRow("right to left") << QStringLiteral("<cfset a = 1> \u05e9\u05dc\u05d5\u05dd");
+}
+
+void TestColouring::selectionOverColours()
+{
+    QFETCH(QString, line);
+    StyledView s(line + QStringLiteral("\n<cfoutput>#Now()#</cfoutput>\n<cfthread name=\"t\">"));
+    QPalette palette = s.view.palette();
+    palette.setColor(QPalette::Highlight, QColor(0x30, 0x60, 0xc0));
+    palette.setColor(QPalette::HighlightedText, QColor(0xff, 0xd7, 0x00));
+    s.view.setPalette(palette);
+    const QColor tag = CfmlStyler::colourOf(Cfml::Kind::CfTag, false);
+    const QColor unknown = CfmlStyler::colourOf(Cfml::Kind::UnknownCfTag, false);
+    const QColor highlight = palette.color(QPalette::Highlight);
+    const QColor selected = palette.color(QPalette::HighlightedText);
+    QImage image = s.view.viewport()->grab().toImage();
+    const qsizetype tagAlone = pixelsOf(image, tag);
+    QVERIFY(tagAlone > 0);
+    QVERIFY(pixelsOf(image, unknown) > 0);  // the name and its wave
+    QCOMPARE(pixelsOf(image, selected), 0);
+
+    // The first line selected: its tag turns to the selection's colours, the
+    // tag of the next line keeps its own.
+    s.view.setSelection(0, line.size());
+    image = s.view.viewport()->grab().toImage();
+    QVERIFY(pixelsOf(image, highlight) > 0);
+    QVERIFY(pixelsOf(image, selected) > 0);
+    const qsizetype tagRest = pixelsOf(image, tag);
+    QVERIFY2(tagRest > 0 && tagRest < tagAlone, qPrintable(QStringLiteral("%1 of %2").arg(tagRest).arg(tagAlone)));
+    // A selection that ends inside a tag splits its colours there.
+    s.view.setSelection(0, 3);
+    image = s.view.viewport()->grab().toImage();
+    QVERIFY(pixelsOf(image, selected) > 0);
+    QVERIFY(pixelsOf(image, tag) > tagRest);
 }
 
 void TestColouring::textDocumentsStayPlain()
