@@ -1,6 +1,7 @@
 #include "ColouringBench.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +17,7 @@ struct Timings
     double type = 0;
     double pageDown = 0;
     double end = 0;
+    double endColoured = 0;
 };
 
 // Opens `path` in a fresh window and works in it. A file named .txt is shown
@@ -39,10 +41,16 @@ Timings Measure(const QString &path, qsizetype length)
         QTest::keyClick(pane, Qt::Key_PageDown);
         Idle();
     });
-    t.end = MedianMs(1, [&] {
-        QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
-        Idle();
-    });
+    // The end shows at once; its colours follow when the background scan of
+    // the states gets there.
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
+    Idle();
+    t.end = double(clock.nsecsElapsed()) / 1e6;
+    while (pane->coloursPending())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    t.endColoured = double(clock.nsecsElapsed()) / 1e6;
     QTest::keyClick(pane, Qt::Key_Up);
     t.type = MedianMs(41, [&] {
         QTest::keyClick(pane, Qt::Key_X);
@@ -67,5 +75,6 @@ QList<BenchRow> BenchColouring(const QString &label, const QString &text)
             BenchRow{QStringLiteral("coloured_type_char_%1").arg(label), c.type, p.type, 1.1},
             BenchRow{QStringLiteral("coloured_page_down_%1").arg(label), c.pageDown, p.pageDown, 1.1},
             // An absolute budget of 300 ms: it stands in the "bare" column.
-            BenchRow{QStringLiteral("coloured_ctrl_end_%1").arg(label), c.end, 300.0, 1.0}};
+            BenchRow{QStringLiteral("coloured_ctrl_end_%1").arg(label), c.end, 300.0, 1.0},
+            BenchRow{QStringLiteral("coloured_ctrl_end_until_coloured_%1").arg(label), c.endColoured, 300.0, 1.0}};
 }

@@ -303,8 +303,10 @@ void TextView::startScan()
             QMetaObject::invokeMethod(
                     this,
                     [this, generation] {
-                        if (generation == scanGeneration_)
-                            takeScan();
+                        if (generation != scanGeneration_)
+                            return;
+                        takeScan();
+                        viewport()->update();  // lines shown plain meanwhile take their colours
                     },
                     Qt::QueuedConnection);
     });
@@ -333,6 +335,17 @@ void TextView::takeScan() const
         checkpoints_.assign(scanned_.begin(), scanned_.begin() + count);
         validCheckpoints_ = count;
     }
+}
+
+bool TextView::stateReady(qsizetype number) const
+{
+    return !styler_ || number <= 0 || !scanner_.joinable()
+           || number / kCheckpointLines < qMax<qsizetype>(1, validCheckpoints_) || knownStates_.count(number) > 0;
+}
+
+bool TextView::coloursPending() const
+{
+    return std::any_of(lines_.begin(), lines_.end(), [](const auto &entry) { return entry.second.awaitsState; });
 }
 
 LineStyler::State TextView::stateAt(qsizetype number) const
@@ -458,7 +471,9 @@ TextView::Line &TextView::line(qsizetype number) const
         l.start = doc_->length();
         l.length = 0;
     }
-    if (styler_) {
+    // Far ahead of the scan under way, a line is shown plain until the scan gets there.
+    l.awaitsState = styler_ && !stateReady(number);
+    if (styler_ && !l.awaitsState) {
         l.startState = stateAt(number);
         if (l.length <= kLongestStyledLine) {
             l.endState = styler_->styleLine(doc_->buffer().mid(l.start, l.length), l.startState, &l.styles);
@@ -908,14 +923,18 @@ void TextView::paintEvent(QPaintEvent *event)
             continue;
         if (lineTop > clip.bottom())
             break;
-        if (styler_ && cached->startState != stateAt(n)) {
-            // Laid out before a change above it, the line now starts in another
-            // state; its rows stay as they were.
-            lines_.erase(n);
-            cached = &line(n);
+        if (styler_) {
+            // Laid out before a change above it, the line may now start in
+            // another state, or its state may have come in; its rows stay as
+            // they were.
+            const bool ready = stateReady(n);
+            if (cached->awaitsState ? ready : !ready || cached->startState != stateAt(n)) {
+                lines_.erase(n);
+                cached = &line(n);
+            }
         }
         Line &l = *cached;
-        if (styler_ && n + 1 < doc_->lineCount())
+        if (styler_ && !l.awaitsState && n + 1 < doc_->lineCount())
             endStateOf(n, l);
         std::vector<const Piece *> pieces;
         if (!l.longLine) {
@@ -1338,7 +1357,7 @@ bool TextView::viewportEvent(QEvent *event)
     if (at > l.start && rectAt(at).x() > help->pos().x())
         --at;
     QString tip;
-    if (l.length <= kLongestStyledLine && at < l.start + l.length)
+    if (!l.awaitsState && l.length <= kLongestStyledLine && at < l.start + l.length)
         tip = styler_->toolTip(doc_->buffer().mid(l.start, l.length), l.startState, at - l.start);
     if (tip.isEmpty())
         QToolTip::hideText();

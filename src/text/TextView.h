@@ -72,6 +72,8 @@ public:
     // (from the nearest checkpoint), since the view was made.
     qsizetype linesStyled() const { return linesStyled_; }
     qsizetype linesScanned() const { return linesScanned_; }
+    // Whether lines laid out plain wait for the background scan's states.
+    bool coloursPending() const;
     // The first line in sight.
     qsizetype firstVisibleLine() const;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
@@ -134,6 +136,7 @@ private:
         LineStyler::State startState = 0;  // what the styles were made from
         LineStyler::State endState = 0;
         bool endKnown = false;
+        bool awaitsState = false;  // shown plain until the scan reaches it
         QList<LineStyler::Style> styles;
     };
     // A visual row: a line and a row of it.
@@ -160,6 +163,7 @@ private:
     void drawStyled(QPainter &painter, const Line &line, const Piece &piece, const QRectF &clip) const;
     // The styler's state at the start of a line, from the nearest checkpoint.
     LineStyler::State stateAt(qsizetype number) const;
+    bool stateReady(qsizetype number) const;
     LineStyler::State endStateOf(qsizetype number, Line &line) const;
     void restyle();
     // Following the states through a large text takes a while: after a new

@@ -125,18 +125,27 @@ void TestColouring::onlyVisibleLinesAndCheckpoints()
     QCOMPARE(s.view.linesScanned(), 0);
 
     // The states of the whole text are followed aside, on another thread, from
-    // the moment it is shown: the first jump to the end waits for that scan if
-    // it must, and follows at most the lines after the last checkpoint itself.
+    // the moment it is shown: the first jump to the end does not wait for
+    // that scan. The end shows at once, plain if the scan is not there yet,
+    // and takes its colours when it is, following at most the lines after
+    // the last checkpoint itself.
     qsizetype styled = s.view.linesStyled();
     QTest::keyClick(&s.view, Qt::Key_End, Qt::ControlModifier);
-    QTest::qWait(20);
-    QVERIFY2(s.view.linesScanned() <= 1024, qPrintable(QString::number(s.view.linesScanned())));
     QVERIFY(s.view.firstVisibleLine() > lines - s.rows());
-    QVERIFY(s.view.linesStyled() - styled <= s.rows());
+    const QColor comment = CfmlStyler::colourOf(Cfml::Kind::Comment, false);
+    // Plain text shows thousands of pixels in the text colour; coloured, only the caret does.
+    const QColor plain = s.view.palette().color(QPalette::Text);
+    const qsizetype caret = s.view.caretRect().height() * 2;
+    if (s.view.coloursPending())
+        QVERIFY(pixelsOf(s.view.viewport()->grab().toImage(), plain) > 10 * caret);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.view.coloursPending(), 20000);
     // The state carried over 50 MB: the last lines are inside the comment.
     const QImage end = s.view.viewport()->grab().toImage();
-    QVERIFY(pixelsOf(end, CfmlStyler::colourOf(Cfml::Kind::Comment, false)) > 0);
+    QVERIFY(pixelsOf(end, comment) > 0);
+    QVERIFY(pixelsOf(end, plain) <= caret);
     QCOMPARE(pixelsOf(end, CfmlStyler::colourOf(Cfml::Kind::CfTag, false)), 0);
+    QVERIFY2(s.view.linesScanned() <= 1024, qPrintable(QString::number(s.view.linesScanned())));
+    QVERIFY(s.view.linesStyled() - styled <= 2 * s.rows());
 
     // Back to the top and down again: from the nearest checkpoint only.
     QTest::keyClick(&s.view, Qt::Key_Home, Qt::ControlModifier);
