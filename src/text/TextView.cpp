@@ -340,7 +340,8 @@ void TextView::takeScan() const
 bool TextView::stateReady(qsizetype number) const
 {
     return !styler_ || number <= 0 || !scanner_.joinable()
-           || number / kCheckpointLines < qMax<qsizetype>(1, validCheckpoints_) || knownStates_.count(number) > 0;
+           || number / kCheckpointLines < qMax<qsizetype>(1, validCheckpoints_)
+           || knownStates_.find(number).has_value();
 }
 
 bool TextView::coloursPending() const
@@ -352,9 +353,8 @@ LineStyler::State TextView::stateAt(qsizetype number) const
 {
     if (!styler_ || number <= 0)
         return 0;
-    const auto known = knownStates_.find(number);
-    if (known != knownStates_.end())
-        return known->second;
+    if (const auto known = knownStates_.find(number))
+        return *known;
     if (scanner_.joinable() && number / kCheckpointLines >= validCheckpoints_) {
         // Far ahead of the checkpoints: the scan under way gets there first.
         takeScan();
@@ -374,7 +374,7 @@ LineStyler::State TextView::stateAt(qsizetype number) const
         ++next;
         ++linesScanned_;
         if (next >= keepFrom)
-            knownStates_[next] = state;
+            knownStates_.set(next, state);
         if (next % kCheckpointLines == 0) {
             const auto at = size_t(next / kCheckpointLines);
             if (checkpoints_.size() <= at)
@@ -384,7 +384,7 @@ LineStyler::State TextView::stateAt(qsizetype number) const
         }
         return true;
     });
-    knownStates_[number] = state;
+    knownStates_.set(number, state);
     return state;
 }
 
@@ -395,7 +395,7 @@ LineStyler::State TextView::endStateOf(qsizetype number, Line &line) const
         line.endState = styler_->styleLine(doc_->buffer().mid(line.start, line.length), line.startState, nullptr);
         line.endKnown = true;
     }
-    knownStates_[number + 1] = line.endState;
+    knownStates_.set(number + 1, line.endState);
     return line.endState;
 }
 
@@ -478,7 +478,7 @@ TextView::Line &TextView::line(qsizetype number) const
         if (l.length <= kLongestStyledLine) {
             l.endState = styler_->styleLine(doc_->buffer().mid(l.start, l.length), l.startState, &l.styles);
             l.endKnown = true;
-            knownStates_[number + 1] = l.endState;
+            knownStates_.set(number + 1, l.endState);
             ++linesStyled_;
         }
     }
@@ -1057,9 +1057,7 @@ void TextView::onContentsChange(qsizetype from, qsizetype removed, qsizetype add
         validCheckpoints_ = qMin(validCheckpoints_, first / kCheckpointLines + 1);
         if (scanner_.joinable())
             changedSinceScan_ = changedSinceScan_ < 0 ? first : qMin(changedSinceScan_, first);
-        if (knownStates_.size() > 8192)
-            knownStates_.clear();
-        knownStates_.erase(knownStates_.upper_bound(first), knownStates_.end());
+        knownStates_.dropAfter(first);
     }
     const bool oneLine = lines_.count(first) && doc_->buffer().lineOf(from + added) == first
                          && lines_.at(first).length + added - removed == doc_->buffer().lineLength(first);

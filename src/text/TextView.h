@@ -5,13 +5,13 @@
 #include <QPointer>
 #include <QTextLayout>
 #include <atomic>
-#include <map>
 #include <memory>
 #include <optional>
 #include <thread>
 #include <unordered_map>
 #include <vector>
 
+#include "text/LineStates.h"
 #include "text/LineStyler.h"
 #include "text/LongLine.h"
 #include "text/TextDocument.h"
@@ -224,7 +224,7 @@ private:
     // validCheckpoints_ hold for the text as it is.
     mutable std::vector<LineStyler::State> checkpoints_;
     mutable qsizetype validCheckpoints_ = 0;
-    mutable std::map<qsizetype, LineStyler::State> knownStates_;  // line starts met since the last edit
+    mutable LineStates knownStates_;  // line starts met since the last edit
     mutable qsizetype linesStyled_ = 0;
     mutable qsizetype linesScanned_ = 0;
     mutable std::thread scanner_;

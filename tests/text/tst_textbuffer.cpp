@@ -1,11 +1,14 @@
 // The text buffer against a plain QString holding the same text: random edit
-// sequences, line queries, snapshots, search and the memory a text costs.
+// sequences, line queries, snapshots, search and the memory a text costs; and
+// the line states a view keeps, against a plain map.
 #include <QRandomGenerator>
 #include <QTest>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <thread>
 
+#include "text/LineStates.h"
 #include "text/TextBuffer.h"
 
 namespace {
@@ -224,6 +227,8 @@ private slots:
     void indexOfMatchesQString();
     void compactStorage_data();
     void compactStorage();
+    void lineStatesNeverAnswerWrong();
+    void lineStatesKeepAStretch();
 };
 
 void TestTextBuffer::editsMatchAPlainString_data()
@@ -608,6 +613,65 @@ void TestTextBuffer::compactStorage()
     QVERIFY(buffer.text() == text);
     const double perChar = double(buffer.bytesUsed()) / double(text.size());
     QVERIFY2(perChar < maxBytesPerChar, qPrintable(QStringLiteral("%1 bytes per character").arg(perChar)));
+}
+
+void TestTextBuffer::lineStatesNeverAnswerWrong()
+{
+    // Wandering edits and reads: a state found is the one last set for that
+    // line and not dropped since. Forgetting is allowed, a wrong answer is not.
+    QRandomGenerator random(7);
+    LineStates states;
+    std::map<qsizetype, LineStyler::State> model;
+    qsizetype around = 100000;
+    qsizetype found = 0;
+    for (int step = 0; step < 50000; ++step) {
+        const int op = random.bounded(10);
+        if (op == 0 && random.bounded(50) == 0) {
+            around = random.bounded(10000000);  // a jump far away
+        } else if (op < 7) {
+            around = qMax<qsizetype>(0, around + random.bounded(-40, 41));
+            const LineStyler::State state = random.generate();
+            states.set(around, state);
+            model[around] = state;
+        } else if (op == 7) {
+            const qsizetype line = around - random.bounded(50);
+            states.dropAfter(line);
+            model.erase(model.upper_bound(line), model.end());
+        }
+        const qsizetype probe = qMax<qsizetype>(0, around + random.bounded(-100, 101));
+        if (const auto state = states.find(probe)) {
+            const auto expected = model.find(probe);
+            QVERIFY2(expected != model.end(), qPrintable(QStringLiteral("line %1 at step %2").arg(probe).arg(step)));
+            QCOMPARE(*state, expected->second);
+            ++found;
+        }
+    }
+    QVERIFY2(found > 1000, qPrintable(QString::number(found)));  // it did remember
+}
+
+void TestTextBuffer::lineStatesKeepAStretch()
+{
+    LineStates states;
+    const qsizetype first = 5000, end = first + LineStates::kMost;
+    for (qsizetype line = first; line < end; ++line)
+        states.set(line, LineStyler::State(line));
+    for (qsizetype line = first; line < end; ++line)
+        QCOMPARE(states.find(line), std::optional<LineStyler::State>(LineStyler::State(line)));
+    // One more at the end: the oldest goes.
+    states.set(end, 1);
+    QVERIFY(!states.find(first));
+    QCOMPARE(states.find(first + 1), std::optional<LineStyler::State>(LineStyler::State(first + 1)));
+    // An edit drops everything after its line.
+    states.dropAfter(6000);
+    QVERIFY(!states.find(6001));
+    QVERIFY(!states.find(end));
+    QCOMPARE(states.find(6000), std::optional<LineStyler::State>(6000));
+    // Before the stretch: the gap is unknown, not made up.
+    states.set(first - 10, 3);
+    QCOMPARE(states.find(first - 10), std::optional<LineStyler::State>(3));
+    QVERIFY(!states.find(first - 5));
+    states.dropAfter(0);
+    QVERIFY(!states.find(first - 10));
 }
 
 QTEST_GUILESS_MAIN(TestTextBuffer)
