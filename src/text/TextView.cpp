@@ -110,6 +110,8 @@ void drawRowInColours(QPainter &painter, const QTextLine &row, const ColourRun *
     for (const QGlyphRun &glyphRun : glyphRuns) {
         const QList<quint32> glyphs = glyphRun.glyphIndexes();
         const QList<QPointF> positions = glyphRun.positions();
+        if (glyphs.isEmpty())
+            continue;
         QVarLengthArray<int, 256> groupOf(glyphs.size());
         QVarLengthArray<qsizetype, 16> counts(colours.size(), 0);
         const ColourRun *run = first;
@@ -123,26 +125,35 @@ void drawRowInColours(QPainter &painter, const QTextLine &row, const ColourRun *
             groupOf[g] = run->group;
             ++counts[run->group];
         }
+        if (std::count(counts.begin(), counts.end(), glyphs.size()) == 1) {
+            // All in one colour.
+            const auto k = std::find(counts.begin(), counts.end(), glyphs.size()) - counts.begin();
+            painter.setPen(QColor::fromRgba(colours[k]));
+            painter.drawGlyphRun(QPointF(0, 0), glyphRun);
+            continue;
+        }
+        // Each glyph to its colour's run, in one pass.
+        QVarLengthArray<QList<quint32>, 16> some(colours.size());
+        QVarLengthArray<QList<QPointF>, 16> at(colours.size());
+        QVarLengthArray<quint32 *, 16> nextGlyph(colours.size());
+        QVarLengthArray<QPointF *, 16> nextAt(colours.size());
+        for (int k = 0; k < colours.size(); ++k) {
+            some[k].resize(counts[k]);
+            at[k].resize(counts[k]);
+            nextGlyph[k] = some[k].data();
+            nextAt[k] = at[k].data();
+        }
+        for (qsizetype g = 0; g < glyphs.size(); ++g) {
+            *nextGlyph[groupOf[g]]++ = glyphs[g];
+            *nextAt[groupOf[g]]++ = positions[g];
+        }
         for (int k = 0; k < colours.size(); ++k) {
             if (counts[k] == 0)
                 continue;
             painter.setPen(QColor::fromRgba(colours[k]));
-            if (counts[k] == glyphs.size()) {
-                painter.drawGlyphRun(QPointF(0, 0), glyphRun);
-                continue;
-            }
-            QList<quint32> some(counts[k]);
-            QList<QPointF> at(counts[k]);
-            qsizetype n = 0;
-            for (qsizetype g = 0; g < glyphs.size(); ++g) {
-                if (groupOf[g] == k) {
-                    some[n] = glyphs[g];
-                    at[n++] = positions[g];
-                }
-            }
             QGlyphRun part = glyphRun;
-            part.setGlyphIndexes(some);
-            part.setPositions(at);
+            part.setGlyphIndexes(some[k]);
+            part.setPositions(at[k]);
             painter.drawGlyphRun(QPointF(0, 0), part);
         }
     }
