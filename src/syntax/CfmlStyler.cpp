@@ -73,7 +73,9 @@ LineStyler::State CfmlStyler::styleLine(QStringView line, State state, QList<Sty
 {
     if (!styles)
         return lexer_.lexLine(line, state, nullptr);
-    QList<Cfml::Span> spans;
+    // One list of spans per thread, kept from line to line.
+    thread_local QList<Cfml::Span> spans;
+    spans.clear();
     const State end = lexer_.lexLine(line, state, &spans);
     styles->reserve(styles->size() + spans.size());
     for (const Cfml::Span &span : spans)

@@ -482,12 +482,16 @@ TextView::Line &TextView::line(qsizetype number) const
         l.start = doc_->length();
         l.length = 0;
     }
+    // The text of a line short enough to be styled and laid out whole, read once for both.
+    const QString text = l.length <= LongLine::kThreshold ? doc_->buffer().mid(l.start, l.length) : QString();
     // Far ahead of the scan under way, a line is shown plain until the scan gets there.
     l.awaitsState = styler_ && !stateReady(number);
     if (styler_ && !l.awaitsState) {
         l.startState = stateAt(number);
         if (l.length <= kLongestStyledLine) {
-            l.endState = styler_->styleLine(doc_->buffer().mid(l.start, l.length), l.startState, &l.styles);
+            l.endState =
+                    styler_->styleLine(l.length <= LongLine::kThreshold ? text : doc_->buffer().mid(l.start, l.length),
+                                       l.startState, &l.styles);
             l.endKnown = true;
             knownStates_.set(number + 1, l.endState);
             ++linesStyled_;
@@ -502,7 +506,7 @@ TextView::Line &TextView::line(qsizetype number) const
             l.rows = int(qMin<qsizetype>(qsizetype(l.longLine->rows().size()), INT_MAX));
     }
     if (!l.longLine) {
-        l.pieces.push_back(layPiece(l, 0, l.length, 0, 0, wraps_));
+        l.pieces.push_back(layPiece(l, 0, l.length, 0, 0, wraps_, text.size() == l.length ? text : QString()));
         l.rows = qMax(1, l.pieces.front()->layout->lineCount());
         if (!wraps_)
             widest_ = qMax(widest_, l.pieces.front()->layout->maximumWidth());
@@ -513,14 +517,15 @@ TextView::Line &TextView::line(qsizetype number) const
 }
 
 std::unique_ptr<TextView::Piece> TextView::layPiece(const Line &line, qsizetype from, qsizetype length, int row,
-                                                    qreal x, bool wrapInside) const
+                                                    qreal x, bool wrapInside, const QString &text) const
 {
     auto piece = std::make_unique<Piece>();
     piece->from = from;
     piece->length = length;
     piece->x = x;
     piece->row = row;
-    piece->layout = std::make_unique<QTextLayout>(doc_->buffer().mid(line.start + from, length), font(), viewport());
+    piece->layout = std::make_unique<QTextLayout>(
+            text.size() == length ? text : doc_->buffer().mid(line.start + from, length), font(), viewport());
     QTextOption option;
     const qreal tab = LongLine::kTabCells * charWidth_;
     const qreal shift = std::fmod(x, tab);

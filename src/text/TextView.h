@@ -157,8 +157,9 @@ private:
     Line &line(qsizetype number) const;
     const Piece &pieceFor(Line &line, qsizetype offsetInLine, int row) const;
     const Piece &windowAt(Line &line, qreal x) const;
+    // Lays out `length` characters of a line from `from`; `text` is them, when the caller has read them.
     std::unique_ptr<Piece> layPiece(const Line &line, qsizetype from, qsizetype length, int row, qreal x,
-                                    bool wrapInside) const;
+                                    bool wrapInside, const QString &text = QString()) const;
     void formatsFor(const Line &line, const Piece &piece, QList<QTextLayout::FormatRange> &out) const;
     void drawStyled(QPainter &painter, const Line &line, const Piece &piece, const QRectF &clip) const;
     // The styler's state at the start of a line, from the nearest checkpoint.
