@@ -685,8 +685,14 @@ void TextView::drawStyled(QPainter &painter, const Line &line, const Piece &piec
                                             [](int offset, const ColourRun &run) { return offset < run.to; });
         const auto last = std::lower_bound(first, runs.end(), rowTo,
                                            [](const ColourRun &run, int offset) { return run.from < offset; });
-        if (first != last)
+        if (first != last
+            && std::all_of(first, last, [&](const ColourRun &run) { return run.group == first->group; })) {
+            // One colour: the layout draws it as it draws plain text.
+            painter.setPen(QColor::fromRgba(first->colour));
+            row.draw(&painter, QPointF(0, 0));
+        } else if (first != last) {
             drawRowInColours(painter, row, first, last, colours);
+        }
         for (const ColourRun &wave : waves) {
             if (wave.to <= rowFrom || wave.from >= rowTo)
                 continue;
