@@ -31,6 +31,9 @@ constexpr qsizetype kKeptLines = 256;
 constexpr qsizetype kReach = 4096;
 // Lines between two checkpoints of the styler's state.
 constexpr qsizetype kCheckpointLines = 1024;
+// How many checkpoints past the last that holds a view follows the states by
+// itself when it must; farther, a scan aside does it.
+constexpr qsizetype kFollowedCheckpoints = 16;
 
 // Text whose glyphs run left to right, one cluster after another: below the
 // right-to-left and the reordering scripts.
@@ -290,21 +293,25 @@ void TextView::restyle()
     startScan();
 }
 
-void TextView::startScan()
+void TextView::startScan(qsizetype from)
 {
     stopScan();
     // Small texts are followed at once; a hidden view follows nothing until shown.
     if (!styler_ || !doc_ || doc_->lineCount() < 4 * kCheckpointLines || !isVisible())
         return;
+    // From the last checkpoint known to hold, or from the start.
+    from = qBound<qsizetype>(0, from, validCheckpoints_ - 1);
+    const LineStyler::State first = from > 0 ? checkpoints_[size_t(from)] : 0;
     const quint64 generation = ++scanGeneration_;
     stopScanning_ = false;
     changedSinceScan_ = -1;
+    scanFrom_ = from;
     scanned_.clear();
-    scanner_ = std::thread([this, generation, text = doc_->snapshot(), styler = styler_] {
-        LineStyler::State state = 0;
-        qsizetype line = 0;
+    scanner_ = std::thread([this, generation, first, from, text = doc_->snapshot(), styler = styler_] {
+        LineStyler::State state = first;
+        qsizetype line = from * kCheckpointLines;
         scanned_.push_back(state);
-        text.forEachLine(0, text.lineCount(), [&](QStringView content) {
+        text.forEachLine(line, text.lineCount(), [&](QStringView content) {
             state = styler->styleLine(content, state, nullptr);
             if (++line % kCheckpointLines == 0)
                 scanned_.push_back(state);
@@ -339,20 +346,30 @@ void TextView::takeScan() const
     if (stopScanning_)
         return;
     // Checkpoints up to the first line edited meanwhile still hold.
-    auto count = qsizetype(scanned_.size());
+    qsizetype end = scanFrom_ + qsizetype(scanned_.size());
     if (changedSinceScan_ >= 0)
-        count = qMin(count, changedSinceScan_ / kCheckpointLines + 1);
-    if (count > validCheckpoints_) {
-        checkpoints_.assign(scanned_.begin(), scanned_.begin() + count);
-        validCheckpoints_ = count;
+        end = qMin(end, changedSinceScan_ / kCheckpointLines + 1);
+    if (end > validCheckpoints_ && scanFrom_ <= validCheckpoints_) {
+        checkpoints_.resize(size_t(end));
+        std::copy(scanned_.begin(), scanned_.begin() + (end - scanFrom_), checkpoints_.begin() + scanFrom_);
+        validCheckpoints_ = end;
     }
 }
 
 bool TextView::stateReady(qsizetype number) const
 {
-    return !styler_ || number <= 0 || !scanner_.joinable()
-           || number / kCheckpointLines < qMax<qsizetype>(1, validCheckpoints_)
-           || knownStates_.find(number).has_value();
+    if (!styler_ || number <= 0 || knownStates_.find(number))
+        return true;
+    const qsizetype checkpoint = number / kCheckpointLines;
+    if (checkpoint < qMax<qsizetype>(1, validCheckpoints_))
+        return true;
+    if (scanner_.joinable())
+        return false;  // the scan under way gets there first
+    if (checkpoint < validCheckpoints_ + kFollowedCheckpoints || doc_->lineCount() < 4 * kCheckpointLines)
+        return true;  // near enough to follow here
+    // Far past an edit: a scan from there, aside, once this paint is done.
+    scanWanted_ = qMax<qsizetype>(0, validCheckpoints_ - 1);
+    return false;
 }
 
 bool TextView::coloursPending() const
@@ -1011,6 +1028,9 @@ void TextView::paintEvent(QPaintEvent *event)
     }
     if (widest_ > widestBefore)
         updateScrollBars();
+    if (scanWanted_ >= 0 && !scanner_.joinable())
+        startScan(scanWanted_);
+    scanWanted_ = -1;
 }
 
 void TextView::showEvent(QShowEvent *event)

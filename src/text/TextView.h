@@ -169,7 +169,7 @@ private:
     void restyle();
     // Following the states through a large text takes a while: after a new
     // text or styler it is done aside, on another thread, over a snapshot.
-    void startScan();
+    void startScan(qsizetype fromCheckpoint = 0);
     void stopScan() const;
     void takeScan() const;
 
@@ -233,6 +233,8 @@ private:
     std::vector<LineStyler::State> scanned_;   // written by the scanner until it ends
     quint64 scanGeneration_ = 0;               // which scan a finished scanner reports
     mutable qsizetype changedSinceScan_ = -1;  // the first line edited since the scan began; -1: none
+    qsizetype scanFrom_ = 0;                   // the checkpoint the scan began at
+    mutable qsizetype scanWanted_ = -1;        // the checkpoint a scan should begin at; -1: none
 
     QBasicTimer blink_;
     bool caretShown_ = true;

@@ -165,11 +165,25 @@ void TestColouring::onlyVisibleLinesAndCheckpoints()
     QVERIFY(s.view.linesScanned() - scanned <= 1024);
     QVERIFY2(s.view.linesStyled() - styled <= 2, qPrintable(QString::number(s.view.linesStyled() - styled)));
 
-    // Closing the comment at the top changes how the end is coloured.
+    // Closing the comment at the top changes how the end is coloured. The
+    // states after the edit are followed again aside, not here: the view
+    // shows the end plain meanwhile and follows few lines itself.
+    scanned = s.view.linesScanned();
     s.view.document()->replace(5, 0, QStringLiteral(" --->"));
     QTest::qWait(20);
-    const QImage reopened = s.view.viewport()->grab().toImage();
+    QTRY_VERIFY_WITH_TIMEOUT(!s.view.coloursPending(), 20000);
+    QVERIFY2(s.view.linesScanned() - scanned <= 1024, qPrintable(QString::number(s.view.linesScanned() - scanned)));
+    QImage reopened = s.view.viewport()->grab().toImage();
     QVERIFY(pixelsOf(reopened, CfmlStyler::colourOf(Cfml::Kind::CfTag, false)) > 0);
+    // And a new line at the top, which moves every line after it: the same.
+    scanned = s.view.linesScanned();
+    s.view.document()->replace(0, 0, QStringLiteral("\n"));
+    QTest::qWait(20);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.view.coloursPending(), 20000);
+    QVERIFY2(s.view.linesScanned() - scanned <= 1024, qPrintable(QString::number(s.view.linesScanned() - scanned)));
+    reopened = s.view.viewport()->grab().toImage();
+    QVERIFY(pixelsOf(reopened, CfmlStyler::colourOf(Cfml::Kind::CfTag, false)) > 0);
+    QVERIFY(s.view.firstVisibleLine() > lines - s.rows());
 }
 
 void TestColouring::tooltipGivesTheSyntax()
