@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 // How long after the frame is first known the size is held against a window
@@ -35,7 +36,7 @@ bool OuterSizeOnceFramed::eventFilter(QObject *watched, QEvent *event)
         case QEvent::WindowActivate: fit(); break;
         default: break;
         }
-        if (!settling_ && !watch_.isActive() && looks_ < kLooks)
+        if (!watch_.isActive() && (settling_ || looks_ < kLooks))
             watch_.start(kLookMs, this);
     }
     return QObject::eventFilter(watched, event);
@@ -46,14 +47,21 @@ void OuterSizeOnceFramed::timerEvent(QTimerEvent *event)
     if (event->timerId() != watch_.timerId())
         return QObject::timerEvent(event);
     fit();
-    if (settling_ || ++looks_ >= kLooks)
-        watch_.stop();  // framed, or no window manager frames it
+    // While settling it keeps looking: a window manager busy placing the
+    // window may drop a resize without a word.
+    if (!settling_ && ++looks_ >= kLooks)
+        watch_.stop();  // no window manager frames it
 }
 
 void OuterSizeOnceFramed::fit()
 {
-    const QRect frame = window_->frameGeometry(), inner = window_->geometry();
-    if (frame == inner)
+    // The native window's geometry is what the display server confirmed; the
+    // widget's is what was last asked for.
+    QWindow *handle = window_->windowHandle();
+    if (!handle)
+        return;
+    const QMargins frame = handle->frameMargins();
+    if (frame.isNull())
         return;  // no frame yet, or none at all
     if (!settling_) {
         // A window manager may still apply a geometry of its own while it
@@ -66,9 +74,9 @@ void OuterSizeOnceFramed::fit()
     }
     // Frame and client take the outer size; the frame keeps the place the
     // window was given before it had one.
-    const QSize client = outer_ - (frame.size() - inner.size());
-    if (inner.size() != client)
-        window_->resize(client);
-    if (frame.topLeft() != topLeft_)
-        window_->move(topLeft_);
+    const QSize client = outer_ - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    if (handle->size() != client)
+        handle->resize(client);
+    if (handle->framePosition() != topLeft_)
+        handle->setFramePosition(topLeft_);
 }
