@@ -300,7 +300,7 @@ void TextView::startScan(qsizetype from)
     if (!styler_ || !doc_ || doc_->lineCount() < 4 * kCheckpointLines || !isVisible())
         return;
     // From the last checkpoint known to hold, or from the start.
-    from = qBound<qsizetype>(0, from, validCheckpoints_ - 1);
+    from = qMax<qsizetype>(0, qMin(from, validCheckpoints_ - 1));
     const LineStyler::State first = from > 0 ? checkpoints_[size_t(from)] : 0;
     const quint64 generation = ++scanGeneration_;
     stopScanning_ = false;
