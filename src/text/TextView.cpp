@@ -383,10 +383,6 @@ LineStyler::State TextView::stateAt(qsizetype number) const
         return 0;
     if (const auto known = knownStates_.find(number))
         return *known;
-    if (scanner_.joinable() && number / kCheckpointLines >= validCheckpoints_) {
-        // Far ahead of the checkpoints: the scan under way gets there first.
-        takeScan();
-    }
     if (validCheckpoints_ == 0) {
         checkpoints_.assign(1, 0);
         validCheckpoints_ = 1;

@@ -162,7 +162,8 @@ private:
                                     bool wrapInside, const QString &text = QString()) const;
     void formatsFor(const Line &line, const Piece &piece, QList<QTextLayout::FormatRange> &out) const;
     void drawStyled(QPainter &painter, const Line &line, const Piece &piece, const QRectF &clip) const;
-    // The styler's state at the start of a line, from the nearest checkpoint.
+    // The styler's state at the start of a line, from the nearest checkpoint;
+    // asked only once stateReady() says it can be had without the scan.
     LineStyler::State stateAt(qsizetype number) const;
     bool stateReady(qsizetype number) const;
     LineStyler::State endStateOf(qsizetype number, Line &line) const;
