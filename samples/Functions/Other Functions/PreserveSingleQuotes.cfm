@@ -21,14 +21,15 @@
 </cfquery>
 
 <!--- The safe way for any list, and the only way for one a visitor sends: cfqueryparam with list="yes". --->
-<cfset wanted = "red,yellow">
-<cfquery name="pickedSafely" dbtype="query">
-  SELECT fruitName, color FROM fruit
-  WHERE color IN (<cfqueryparam value="#wanted#" cfsqltype="cf_sql_varchar" list="yes">)
+<!--- Set datasource to a data source of your own that has a products table. --->
+<cfparam name="url.colors" default="red,yellow">
+<cfquery name="pickedSafely" datasource="shop">
+  SELECT name, color FROM products
+  WHERE color IN (<cfqueryparam value="#url.colors#" cfsqltype="cf_sql_varchar" list="yes">)
 </cfquery>
 
 <cfoutput>
 <p>Filter used: #HTMLEditFormat(colorList)#</p>
 <cfloop query="picked"><p>#picked.fruitName# (#picked.color#)</p></cfloop>
-<p>With cfqueryparam: #pickedSafely.recordCount# fruits.</p>
+<p>With cfqueryparam: #pickedSafely.recordCount# products.</p>
 </cfoutput>
