@@ -7,6 +7,8 @@
   <cfset this.applicationTimeout = CreateTimeSpan(1, 0, 0, 0)>
   <cfset this.sessionManagement = true>
   <cfset this.sessionTimeout = CreateTimeSpan(0, 0, 30, 0)>
+  <!--- Filters script tags out of Form, URL, Cookie and CGI values; output is still escaped with HTMLEditFormat. --->
+  <cfset this.scriptProtect = "all">
 
   <!--- Runs once, on the application's first request; returning false keeps the application from starting. --->
   <cffunction name="onApplicationStart" returnType="boolean" output="false">
@@ -22,10 +24,11 @@
     <cfset session.startedAt = Now()>
   </cffunction>
 
-  <!--- Runs before every page; returning false stops the request before the page runs. --->
+  <!--- Runs before every page, given its path; returning false stops the request before the page runs. --->
   <cffunction name="onRequestStart" returnType="boolean" output="true">
     <cfargument name="targetPage" type="string" required="yes">
-    <cfif application.closed>
+    <!--- The pages under /admin/ stay open, so the shop can be opened again. --->
+    <cfif application.closed AND NOT FindNoCase("/admin/", arguments.targetPage)>
       <cfoutput><p>#application.siteTitle# is closed for maintenance. Please come back soon.</p></cfoutput>
       <cfreturn false>
     </cfif>

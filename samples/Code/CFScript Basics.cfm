@@ -1,9 +1,10 @@
 <!--- The basics of CFScript in ColdFusion 7: variables, if, loops, switch, try/catch and a function. --->
 <cfscript>
-  // A function defined in CFScript; var variables come first in the body.
+  // A function defined in CFScript; var variables come first in the body,
+  // and the arguments scope names the parameters.
   function fullName(first, last) {
     var result = "";
-    result = Trim(first & " " & last);
+    result = Trim(arguments.first & " " & arguments.last);
     return result;
   }
 

@@ -21,10 +21,8 @@
   <cfcatch type="any">
     <cflog file="orders" type="error"
         text="#cfcatch.type# error on #CGI.SCRIPT_NAME#: #cfcatch.message#">
-    <cfoutput>
-      <p>Sorry, the price could not be worked out.</p>
-      <p>The problem was logged as a #cfcatch.type# error: #cfcatch.message#</p>
-    </cfoutput>
+    <!--- The type and message are for the log only; they can tell an attacker how the page works. --->
+    <p>Sorry, the price could not be worked out. The problem has been logged.</p>
   </cfcatch>
 </cftry>
 

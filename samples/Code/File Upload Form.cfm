@@ -26,7 +26,8 @@
       <cfset message = "Saved as #savedName# (#NumberFormat(savedSize)# bytes).">
     </cfif>
     <cfcatch type="any">
-      <cfset message = "The upload failed: #cfcatch.message#">
+      <cflog file="uploads" type="error" text="Upload failed: #cfcatch.message#">
+      <cfset message = "The upload failed. Please try again.">
     </cfcatch>
   </cftry>
 </cfif>

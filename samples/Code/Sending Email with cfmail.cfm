@@ -21,8 +21,9 @@ The total is #DollarFormat(order.total)#.
 
 The Shop Team
     </cfmailpart>
+    <!--- The HTML part is markup: escape the data in it, as on a page. --->
     <cfmailpart type="html">
-      <p>Dear #order.customer#,</p>
+      <p>Dear #HTMLEditFormat(order.customer)#,</p>
       <p>Thank you for your order <strong>#order.number#</strong>.</p>
       <p>The total is <strong>#DollarFormat(order.total)#</strong>.</p>
       <p>The Shop Team</p>
@@ -30,12 +31,12 @@ The Shop Team
   </cfmail>
 
   <cfoutput>
-    <p>A confirmation for #order.email# was handed to the mail server.</p>
+    <p>A confirmation for #HTMLEditFormat(order.email)# was handed to the mail server.</p>
   </cfoutput>
 
   <cfcatch type="any">
-    <cfoutput>
-      <p>The email could not be sent: #HTMLEditFormat(cfcatch.message)#</p>
-    </cfoutput>
+    <!--- The reason goes to the log; the visitor gets a short sentence. --->
+    <cflog file="mail" type="error" text="Order #order.number# confirmation not sent: #cfcatch.message#">
+    <p>The confirmation email could not be sent just now; your order is safe.</p>
   </cfcatch>
 </cftry>

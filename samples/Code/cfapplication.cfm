@@ -1,4 +1,5 @@
 <!--- cfapplication names the application and turns on session (and optionally client) variables for its pages. --->
+<!--- In an application it stands once, in Application.cfm, so that every page shares it; here it runs on its own page as a demo. --->
 <cfapplication name="TagquillDemo"
   sessionManagement="yes"
   sessionTimeout="#CreateTimeSpan(0, 0, 20, 0)#"

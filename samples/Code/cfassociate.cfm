@@ -9,6 +9,6 @@
     <cfassociate baseTag="cf_menu" dataCollection="links">
   <cfelse>
     <!--- Used on its own: show a single link. --->
-    <cfoutput><a href="#attributes.href#">#HTMLEditFormat(attributes.label)#</a></cfoutput>
+    <cfoutput><a href="#HTMLEditFormat(attributes.href)#">#HTMLEditFormat(attributes.label)#</a></cfoutput>
   </cfif>
 </cfif>

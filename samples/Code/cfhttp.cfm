@@ -3,8 +3,8 @@
 <cfhttp url="http://www.example.com/" method="get" timeout="20">
 
 <cfoutput>
-<p>Status: #cfhttp.statusCode#</p>
-<p>Type: #cfhttp.mimeType#</p>
+<p>Status: #HTMLEditFormat(cfhttp.statusCode)#</p>
+<p>Type: #HTMLEditFormat(cfhttp.mimeType)#</p>
 <p>Length: #Len(cfhttp.fileContent)# characters</p>
 <pre>#HTMLEditFormat(Left(cfhttp.fileContent, 300))#</pre>
 </cfoutput>

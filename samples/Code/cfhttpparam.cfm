@@ -8,6 +8,6 @@
 </cfhttp>
 
 <cfoutput>
-<p>The server answered with status #cfhttp.statusCode#.</p>
+<p>The server answered with status #HTMLEditFormat(cfhttp.statusCode)#.</p>
 <pre>#HTMLEditFormat(Left(cfhttp.fileContent, 300))#</pre>
 </cfoutput>

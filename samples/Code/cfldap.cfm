@@ -4,11 +4,12 @@
   start="ou=People,dc=example,dc=com" scope="subtree"
   filter="(sn=Smith)" attributes="cn,mail" sort="cn" maxRows="20">
 
+<!--- The directory's entries are outside data: escape them like any other. --->
 <cfoutput>
 <p>#people.recordCount# people found:</p>
 <ul>
 <cfloop query="people">
-  <li>#people.cn# - #people.mail#</li>
+  <li>#HTMLEditFormat(people.cn)# - #HTMLEditFormat(people.mail)#</li>
 </cfloop>
 </ul>
 </cfoutput>

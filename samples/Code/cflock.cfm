@@ -1,4 +1,5 @@
 <!--- cflock makes requests take turns at code that reads or writes shared data such as the application scope. --->
+<!--- Demo only: leave this line out in your application, whose Application.cfm or Application.cfc names it. --->
 <cfapplication name="TagquillLockDemo">
 
 <cflock scope="application" type="exclusive" timeout="10">

@@ -1,8 +1,12 @@
 <!--- cflogin holds the code that logs a user in; its body runs only while nobody is logged in. --->
+<!--- Demo only: leave this line out in your application, whose Application.cfm or Application.cfc names it. --->
 <cfapplication name="TagquillLoginDemo">
 
 <cflogin>
-  <cfif IsDefined("form.userName") AND form.userName EQ "demo" AND form.password EQ "demo">
+  <!--- IsDefined keeps a missing field from throwing; Compare matches the password's case exactly. --->
+  <!--- Replace the fixed name and password with a lookup in your own user table. --->
+  <cfif IsDefined("form.userName") AND IsDefined("form.password")
+      AND form.userName EQ "demo" AND Compare(form.password, "demo") EQ 0>
     <cfloginuser name="#form.userName#" password="#form.password#" roles="member">
   <cfelse>
     <cfoutput>
@@ -17,5 +21,5 @@
 </cflogin>
 
 <cfoutput>
-<p>Welcome, #GetAuthUser()#. You are logged in.</p>
+<p>Welcome, #HTMLEditFormat(GetAuthUser())#. You are logged in.</p>
 </cfoutput>

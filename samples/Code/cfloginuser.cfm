@@ -1,4 +1,5 @@
 <!--- cfloginuser, inside cflogin, marks a user as logged in and gives the user a list of roles. --->
+<!--- Demo only: leave this line out in your application, whose Application.cfm or Application.cfc names it. --->
 <cfapplication name="TagquillLoginDemo">
 
 <cflogin>

@@ -1,4 +1,5 @@
 <!--- cflogout logs the current user out, so the next cflogin block runs again. --->
+<!--- Demo only: leave this line out in your application, whose Application.cfm or Application.cfc names it. --->
 <cfapplication name="TagquillLoginDemo">
 
 <cfif IsDefined("url.logout")>

@@ -1,6 +1,6 @@
 <!--- cfntauthenticate checks a user name and password against a Windows NT domain (ColdFusion on Windows only). --->
 <!--- Set domain to your Windows domain. --->
-<cfif IsDefined("form.userName")>
+<cfif IsDefined("form.userName") AND IsDefined("form.password")>
   <cfntauthenticate username="#form.userName#" password="#form.password#"
     domain="YOURDOMAIN" result="ntLogin" listGroups="yes" throwOnError="no">
   <cfoutput>

@@ -3,7 +3,7 @@
   function factorial(n) {
     var result = 1;
     var i = 1;
-    for (i = 2; i LTE n; i = i + 1) {
+    for (i = 2; i LTE arguments.n; i = i + 1) {
       result = result * i;
     }
     return result;

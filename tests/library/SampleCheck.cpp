@@ -1,15 +1,18 @@
 #include "SampleCheck.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 
 #include "library/SampleCategories.h"
+#include "syntax/CfmlLexer.h"
 
 namespace {
 // Tags that always come with their closing tag.
@@ -485,12 +488,24 @@ QSet<QString> checkedInputs(const QList<Tag> &tags)
 // (a CFC method may be called from the web), goes in through cfqueryparam,
 // whose attributes are a tag's and so not seen here. A conversion is no
 // excuse: the library teaches the one habit.
+//
+// Error details: what ColdFusion, a driver or the JVM says about an error
+// (cfcatch of a type of its own, the error scope of an error page) names
+// paths, tables and SQL; it goes to the log, never to the page. The message
+// of an error type the page throws itself is the page's own text.
 QStringList checkRequestValues(const QString &code, const QList<Tag> &tags)
 {
     enum Region { Plain, Output, Sql };
+    static const QSet<QString> ownTypes = {"",       "any",  "application", "database",     "template",      "security",
+                                           "object", "lock", "expression",  "searchengine", "missinginclude"};
+    static const QRegularExpression errorDetail(
+            QStringLiteral("(?<![\\w.])(cfcatch|error)\\s*\\.\\s*(message|detail|type|diagnostics|sql|queryError|"
+                           "nativeErrorCode|sqlState|stackTrace|tagContext|rootCause|extendedInfo)\\b"),
+            QRegularExpression::CaseInsensitiveOption);
     const QSet<QString> checked = checkedInputs(tags);
     QStringList problems;
     QList<QPair<QString, Region>> open;
+    QStringList catches;  // the types of the cfcatch blocks around the text
     auto scan = [&](qsizetype from, qsizetype to) {
         const Region region = open.isEmpty() ? Plain : open.last().second;
         if (region == Plain)
@@ -506,6 +521,14 @@ QStringList checkRequestValues(const QString &code, const QList<Tag> &tags)
             if (end < 0 || end >= to)
                 continue;
             const QString expression = code.mid(i + 1, end - i - 1);
+            if (region == Output) {
+                const auto m = errorDetail.match(withoutStrings(expression));
+                const bool caught = m.captured(1).compare(QLatin1String("cfcatch"), Qt::CaseInsensitive) == 0;
+                if (m.hasMatch() && (!caught || catches.isEmpty() || ownTypes.contains(catches.last())))
+                    problems << atLine(code, i + 1 + m.capturedStart(),
+                                       m.captured().simplified()
+                                               + QStringLiteral(" shows error details to the visitor; log them"));
+            }
             for (const InputUse &u : inputUses(expression, region == Sql)) {
                 const qsizetype at = i + 1 + u.at;
                 if (region == Sql) {
@@ -523,6 +546,12 @@ QStringList checkRequestValues(const QString &code, const QList<Tag> &tags)
     for (const Tag &t : tags) {
         scan(from, t.begin);
         from = t.end;
+        if (t.name == QLatin1String("cfcatch") && !t.selfClosed) {
+            if (!t.closing)
+                catches << attributesOf(t.attributes).value(QStringLiteral("type")).trimmed().toLower();
+            else if (!catches.isEmpty())
+                catches.removeLast();
+        }
         static const QStringList regions = {"cfoutput", "cfmail", "cfmailpart", "cfquery", "cfscript"};
         if (!regions.contains(t.name) || t.selfClosed)
             continue;
@@ -547,6 +576,33 @@ QStringList checkRequestValues(const QString &code, const QList<Tag> &tags)
     }
     scan(from, code.size());
     return problems;
+}
+
+// The arguments of the call whose `(` ends just before `start`, split at
+// the commas outside strings and brackets.
+QStringList callArguments(const QString &code, qsizetype start)
+{
+    QStringList arguments{QString()};
+    int depth = 0;
+    for (qsizetype j = start; j < code.size() && depth >= 0; ++j) {
+        const QChar c = code[j];
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            const qsizetype e = stringEnd(code, j + 1, c);
+            if (e < 0)
+                break;
+            arguments.last() += code.mid(j, e - j);
+            j = e - 1;
+            continue;
+        }
+        depth += (c == QLatin1Char('(') || c == QLatin1Char('['))   ? 1
+                 : (c == QLatin1Char(')') || c == QLatin1Char(']')) ? -1
+                                                                    : 0;
+        if (depth == 0 && c == QLatin1Char(','))
+            arguments << QString();
+        else if (depth >= 0)
+            arguments.last() += c;
+    }
+    return arguments;
 }
 
 // A variable path such as a.b["c"].d: its parts, `[` for an index.
@@ -609,27 +665,7 @@ QStringList checkDotKeys(const QString &code, const QList<Tag> &tags)
         for (auto it = re->globalMatch(code); it.hasNext();)
             shown << Reader{pathParts(it.next().captured(1)), false};
     for (auto it = transform.globalMatch(code); it.hasNext();) {
-        // The third argument: split at commas outside strings and brackets.
-        QStringList arguments{QString()};
-        int depth = 0;
-        for (qsizetype j = it.next().capturedEnd(); j < code.size() && depth >= 0; ++j) {
-            const QChar c = code[j];
-            if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-                const qsizetype e = stringEnd(code, j + 1, c);
-                if (e < 0)
-                    break;
-                arguments.last() += code.mid(j, e - j);
-                j = e - 1;
-                continue;
-            }
-            depth += (c == QLatin1Char('(') || c == QLatin1Char('['))   ? 1
-                     : (c == QLatin1Char(')') || c == QLatin1Char(']')) ? -1
-                                                                        : 0;
-            if (depth == 0 && c == QLatin1Char(','))
-                arguments << QString();
-            else if (depth >= 0)
-                arguments.last() += c;
-        }
+        const QStringList arguments = callArguments(code, it.next().capturedEnd());
         if (arguments.size() >= 3 && wholeVariable.match(arguments[2].trimmed()).hasMatch())
             xslt << pathParts(arguments[2].trimmed());
     }
@@ -833,6 +869,141 @@ QStringList checkTagHabits(const QString &code, const QList<Tag> &tags)
     return problems;
 }
 
+// Habits a reader copies into a real application, which a linter cannot
+// see: secrets written into the page, passwords compared or hashed weakly,
+// a locale left changed, and an application started by a sample page.
+QStringList checkSafetyHabits(const QString &text, const QString &code, const QList<Tag> &tags)
+{
+    static const QRegularExpression keyedCall(QStringLiteral("\\b(Encrypt|Decrypt)\\s*\\("),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression hashCall(QStringLiteral("\\bHash\\s*\\("),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression literal(QStringLiteral("^\\s*([\"'])[^#]*\\1\\s*$"));
+    static const QRegularExpression passwordEq(
+            QStringLiteral("\\b[\\w.]*password\\w*\\s+(?:EQ|NEQ|IS)\\b|\\b(?:EQ|NEQ|IS)\\s+[\\w.]*password"),
+            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression setLocale(QStringLiteral("\\bSetLocale\\s*\\("),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression savedLocale(QStringLiteral("\\b(\\w+)\\s*=\\s*(?:SetLocale|GetLocale)\\s*\\("),
+                                                QRegularExpression::CaseInsensitiveOption);
+    // Tags that log in to another server; cfloginuser only records a password.
+    static const QSet<QString> connecting = {"cfftp",    "cfpop",    "cfldap",     "cfmail",          "cfhttp",
+                                             "cfquery",  "cfinsert", "cfupdate",   "cfgridupdate",    "cfstoredproc",
+                                             "cfinvoke", "cfobject", "cfschedule", "cfntauthenticate"};
+    static const QSet<QString> expressionTags = {"cfif", "cfelseif", "cfset", "cfreturn"};
+    QStringList problems;
+
+    for (const Tag &t : tags) {
+        if (t.closing)
+            continue;
+        if (expressionTags.contains(t.name)) {
+            const auto m = passwordEq.match(withoutStrings(t.attributes));
+            if (m.hasMatch())
+                problems << atLine(code, t.begin + 1 + t.name.size() + m.capturedStart(),
+                                   QStringLiteral("a password compared with EQ, which ignores case; use Compare()"));
+            continue;
+        }
+        const auto a = attributesOf(t.attributes);
+        for (const QString &name : {QStringLiteral("password"), QStringLiteral("proxypassword")}) {
+            const QString value = a.value(name);
+            if (connecting.contains(t.name) && !value.trimmed().isEmpty() && !value.contains(QLatin1Char('#')))
+                problems << atLine(code, t.begin,
+                                   QStringLiteral("%1 %2 written into the page; read it from a setting outside "
+                                                  "the web root")
+                                           .arg(t.name, name));
+        }
+        if (t.name == QLatin1String("cfapplication")
+            && !text.left(t.begin).contains(QRegularExpression(QStringLiteral("Application\\.cf[mc]"))))
+            problems << atLine(code, t.begin,
+                               QStringLiteral("cfapplication on a sample page; say that an application names "
+                                              "itself once, in Application.cfm or Application.cfc"));
+    }
+
+    for (auto it = keyedCall.globalMatch(code); it.hasNext();) {
+        const auto m = it.next();
+        const QStringList arguments = callArguments(code, m.capturedEnd());
+        if (arguments.size() >= 2 && literal.match(arguments[1]).hasMatch())
+            problems << atLine(code, m.capturedStart(),
+                               m.captured(1)
+                                       + QStringLiteral(" with a key written into the page; keep keys out of "
+                                                        "the source"));
+    }
+    for (auto it = hashCall.globalMatch(code); it.hasNext();) {
+        const auto m = it.next();
+        const QString subject = callArguments(code, m.capturedEnd()).constFirst();
+        if (subject.contains(QLatin1String("password"), Qt::CaseInsensitive)
+            && !subject.contains(QLatin1String("salt"), Qt::CaseInsensitive))
+            problems << atLine(code, m.capturedStart(),
+                               QStringLiteral("a password hashed without a salt; hash a random salt per user with it"));
+    }
+
+    // SetLocale returns the locale it replaces: a page keeps it and sets it again.
+    const auto firstSet = setLocale.match(code);
+    if (firstSet.hasMatch()) {
+        bool restored = false;
+        for (auto it = savedLocale.globalMatch(code); it.hasNext() && !restored;) {
+            const QString saved = it.next().captured(1);
+            restored = code.contains(QRegularExpression(QStringLiteral("\\bSetLocale\\s*\\(\\s*%1\\s*\\)").arg(saved),
+                                                        QRegularExpression::CaseInsensitiveOption));
+        }
+        if (!restored)
+            problems << atLine(code, firstSet.capturedStart(),
+                               QStringLiteral("SetLocale changes the locale and never sets the previous one back"));
+    }
+    return problems;
+}
+
+// The functions a sample defines on the page itself, with where each is
+// defined: a cffunction or a cfscript function outside any cfcomponent.
+// Methods of a component belong to the .cfc file it stands for.
+QList<QPair<QString, qsizetype>> pageFunctions(const QString &code, const QList<Tag> &tags)
+{
+    static const QRegularExpression scriptFunction(QStringLiteral("(?<![\\w.])function\\s+([A-Za-z_]\\w*)\\s*\\("));
+    QList<QPair<QString, qsizetype>> out;
+    int componentDepth = 0;
+    for (qsizetype k = 0; k < tags.size(); ++k) {
+        const Tag &t = tags[k];
+        if (t.name == QLatin1String("cfcomponent") && !t.selfClosed)
+            componentDepth += t.closing ? -1 : 1;
+        if (t.closing || componentDepth > 0)
+            continue;
+        if (t.name == QLatin1String("cffunction")) {
+            out << qMakePair(attributesOf(t.attributes).value(QStringLiteral("name")).trimmed(), t.begin);
+        } else if (t.name == QLatin1String("cfscript") && !t.selfClosed) {
+            const qsizetype end = k + 1 < tags.size() ? tags[k + 1].begin : code.size();
+            const QString body = code.mid(t.end, end - t.end);
+            for (auto it = scriptFunction.globalMatch(body); it.hasNext();) {
+                const auto m = it.next();
+                out << qMakePair(m.captured(1), t.end + m.capturedStart(1));
+            }
+        }
+    }
+    return out;
+}
+
+// The names on a page that the editor marks as not ColdFusion 7, each
+// naming its line; the lexer's state runs on from line to line.
+QStringList unknownNames(const QString &text)
+{
+    static const Cfml::Lexer lexer;
+    QStringList problems;
+    Cfml::State state = Cfml::kInitialState;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QStringView line(lines[i]);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        QList<Cfml::Span> spans;
+        state = lexer.lexLine(line, state, &spans);
+        for (const Cfml::Span &span : spans)
+            if (span.kind == Cfml::Kind::UnknownCfTag || span.kind == Cfml::Kind::UnknownFunction)
+                problems << QStringLiteral("line %1: %2 is marked as no ColdFusion 7 name")
+                                    .arg(i + 1)
+                                    .arg(line.mid(span.start, span.length));
+    }
+    return problems;
+}
+
 }  // namespace
 
 QStringList CheckSampleText(const QString &text, const QString &name)
@@ -869,7 +1040,7 @@ QStringList CheckSampleText(const QString &text, const QString &name)
     }
     const QList<Tag> tags = cfmlTags(code);
     QStringList habits = checkRequestValues(code, tags) + checkDotKeys(code, tags) + checkOpeningWords(text, code)
-                         + checkTagHabits(code, tags);
+                         + checkTagHabits(code, tags) + checkSafetyHabits(text, code, tags);
     const auto line = [](const QString &problem) { return problem.section(QLatin1Char(':'), 0, 0).mid(5).toInt(); };
     std::stable_sort(habits.begin(), habits.end(),
                      [&](const QString &a, const QString &b) { return line(a) < line(b); });
@@ -918,6 +1089,7 @@ QStringList CheckLibrary(const QString &root, const QString &catalogPath)
 
     // Every catalog row has its sample, which shows its own tag or function.
     QHash<QString, QString> nameOfFile;  // relative path -> catalog name
+    QSet<QString> builtIns;              // the catalog's functions, in lower case
     QFile catalog(catalogPath);
     if (!catalog.open(QIODevice::ReadOnly))
         return problems << catalogPath + QStringLiteral(": catalog unreadable");
@@ -927,6 +1099,8 @@ QStringList CheckLibrary(const QString &root, const QString &catalogPath)
         if (cols.size() < 3)
             continue;
         const QString &name = cols[1], &category = cols[2];
+        if (cols[0] == QLatin1String("function"))
+            builtIns.insert(name.toLower());
         QString relative;
         for (const SampleCategory &row : sampleCategories())
             if (Folder(row) == category || Folder(row).endsWith(QLatin1Char('/') + category))
@@ -941,6 +1115,15 @@ QStringList CheckLibrary(const QString &root, const QString &catalogPath)
     }
 
     // Every file: a usable name, strict UTF-8, CR LF line breaks; samples sound.
+    // Samples are appended to one document, and ColdFusion refuses a page that
+    // defines a function twice or under a built-in function's name.
+    struct Definition
+    {
+        QString relative;
+        int line;
+        QString name;  // as written
+    };
+    QMap<QString, QList<Definition>> definitions;  // lower-case name -> where
     QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
@@ -969,10 +1152,32 @@ QStringList CheckLibrary(const QString &root, const QString &catalogPath)
                 break;
             }
         }
-        const QStringList textProblems =
-                documentation ? checkReferenceText(text) : CheckSampleText(text, nameOfFile.value(relative));
+        QStringList textProblems = documentation
+                                           ? checkReferenceText(text)
+                                           : CheckSampleText(text, nameOfFile.value(relative)) + unknownNames(text);
+        if (!documentation) {
+            QString ignored;
+            const QString code = WithoutComments(text, &ignored);
+            for (const auto &[name, at] : pageFunctions(code, cfmlTags(code))) {
+                definitions[name.toLower()] << Definition{relative, lineAt(code, at), name};
+                if (builtIns.contains(name.toLower()))
+                    textProblems << atLine(
+                            code, at, QStringLiteral("function %1 has the name of a ColdFusion function").arg(name));
+            }
+        }
         for (const QString &problem : textProblems)
             problems << relative + QStringLiteral(": ") + problem;
+    }
+    for (auto d = definitions.cbegin(); d != definitions.cend(); ++d) {
+        QList<Definition> places = d.value();
+        std::sort(places.begin(), places.end(), [](const Definition &a, const Definition &b) {
+            return std::tie(a.relative, a.line) < std::tie(b.relative, b.line);
+        });
+        for (qsizetype i = 1; i < places.size(); ++i)
+            problems << QStringLiteral("%1: line %2: function %3 is also defined in %4")
+                                .arg(places[i].relative)
+                                .arg(places[i].line)
+                                .arg(places[i].name, places[0].relative);
     }
     return problems;
 }

@@ -89,6 +89,12 @@ void TestSampleCheck::brokenCopyFails()
     Write(root + "/Functions/String Functions/Trim.cfm", "<cfoutput>#Trim(\"\xff\")#</cfoutput>\r\n");
     Write(root + "/Code/abc", "x\r\n");
     Write(root + "/Code/Paging through Query Results.cfm", "<cfoutput>\r\n<p>#url.start#</p>\r\n</cfoutput>\r\n");
+    // Appended to one document, these would define addTax twice and Len once more.
+    Write(root + "/Code/Tax Helper.cfm",
+          "<!--- Tax. --->\r\n<cffunction name=\"AddTax\" output=\"false\"><cfreturn 1></cffunction>\r\n"
+          "<cfscript>\r\nfunction Len(s) { return 1; }\r\n</cfscript>\r\n"
+          "<cfcomponent><cffunction name=\"addShipping\" output=\"false\"></cffunction></cfcomponent>\r\n"
+          "<cfset x = ArrayApend(a, 1)>\r\n");
     QStringList problems = CheckLibrary(root, kCatalog);
     const QStringList expected = {
             "Tags/Debugging Tags: category folder missing",
@@ -101,9 +107,15 @@ void TestSampleCheck::brokenCopyFails()
             "Functions/String Functions/Trim.cfm: not valid UTF-8",
             "Code/abc: name too short to give a menu caption",
             "Code/Paging through Query Results.cfm: line 2: url.start reaches the page unescaped; use HTMLEditFormat",
+            "Functions/System Functions/GetMetaData.cfm: line 2: function addTax is also defined in Code/Tax "
+            "Helper.cfm",
+            "Code/Tax Helper.cfm: line 4: function Len has the name of a ColdFusion function",
+            "Code/Tax Helper.cfm: line 7: ArrayApend is marked as no ColdFusion 7 name",
     };
     for (const QString &e : expected)
         QVERIFY2(problems.contains(e), qPrintable(e + QStringLiteral("\n-- got:\n") + problems.join('\n')));
+    // A component's method belongs to its own .cfc file.
+    QVERIFY2(!problems.join('\n').contains(QLatin1String("addShipping")), qPrintable(problems.join('\n')));
 }
 
 void TestSampleCheck::shippedMenusShowEverySample()
@@ -297,6 +309,54 @@ void TestSampleCheck::sampleTextRules_data()
             << ""
             << QStringList{"line 2: cfmail in cftry spools, so cfcatch never sees a mail server failure; "
                            "add spoolEnable=\"no\""};
+    // Error details on the page.
+    const QString details = QStringLiteral("line %1: %2 shows error details to the visitor; log them");
+    QTest::newRow("error details shown, logged, or the page's own")
+            << "<cftry>\n<cfset x = 1>\n<cfcatch "
+               "type=\"any\">\n<cfoutput>#HTMLEditFormat(cfcatch.message)#</cfoutput>\n"
+               "<cflog text=\"#cfcatch.detail#\">\n</cfcatch>\n</cftry>\n"
+               "<cftry><cfthrow type=\"Shop.Empty\" message=\"The cart is empty.\">\n"
+               "<cfcatch type=\"Shop.Empty\"><cfoutput>#cfcatch.message#</cfoutput></cfcatch></cftry>\n"
+               "<cfoutput>#error.diagnostics# #cfcatch.type# #myerror.message#</cfoutput>"
+            << ""
+            << QStringList{details.arg(4).arg("cfcatch.message"), details.arg(10).arg("error.diagnostics"),
+                           details.arg(10).arg("cfcatch.type")};
+
+    // Secrets, passwords, locales and applications.
+    QTest::newRow("secrets written into the page")
+            << "<cfftp action=\"open\" server=\"s\" username=\"u\" password=\"pw\">\n"
+               "<cfpop server=\"s\" username=\"u\" password=\"#pop.password#\">\n"
+               "<cfloginuser name=\"a\" password=\"b\" roles=\"r\">\n<cfset a = Encrypt(m, \"k\")>\n"
+               "<cfset b = Encrypt(m, key, \"AES\")>\n<cfset c = Decrypt(Trim(m), 'k2', \"AES\")>\n"
+               "<cfset d = Encrypt(m, \"#key#\", \"AES\")>"
+            << ""
+            << QStringList{"line 1: cfftp password written into the page; read it from a setting outside the web root",
+                           "line 4: Encrypt with a key written into the page; keep keys out of the source",
+                           "line 6: Decrypt with a key written into the page; keep keys out of the source"};
+    QTest::newRow("passwords hashed without salt or compared with EQ")
+            << "<cfset d = Hash(form.password)>\n<cfset e = Hash(salt & form.password, \"SHA-256\")>\n"
+               "<cfif form.loginPassword EQ \"x\"></cfif>\n<cfif Compare(form.password, \"x\") EQ 0></cfif>\n"
+               "<cfset f = Hash(fileText)>"
+            << ""
+            << QStringList{"line 1: a password hashed without a salt; hash a random salt per user with it",
+                           "line 3: a password compared with EQ, which ignores case; use Compare()"};
+    QTest::newRow("locale set back")
+            << "<cfset old = SetLocale(\"German (Standard)\")>\n<cfset x = LSParseNumber(\"1,5\")>\n"
+               "<cfset SetLocale(\"English (US)\")>\n<cfset SetLocale(old)>"
+            << "" << QStringList();
+    QTest::newRow("locale left changed")
+            << "<cfset x = 1>\n<cfset old = GetLocale()>\n<cfset SetLocale(\"German (Standard)\")>\n<cfset "
+               "SetLocale(x)>"
+            << "" << QStringList{"line 3: SetLocale changes the locale and never sets the previous one back"};
+    const QString application = QStringLiteral("line 2: cfapplication on a sample page; say that an application "
+                                               "names itself once, in Application.cfm or Application.cfc");
+    QTest::newRow("cfapplication said to belong in Application.cfm")
+            << "<!--- Demo only: your Application.cfm names the application. --->\n<cfapplication name=\"a\">"
+            << "" << QStringList();
+    QTest::newRow("cfapplication on its own")
+            << "<!--- Counts visits. --->\n<cfapplication name=\"a\">\n<!--- Application.cfm --->"
+            << "" << QStringList{application};
+
     const QString encoding = QStringLiteral(
             "line %1: cfprocessingdirective pageEncoding belongs in a tag of its own at the top of the page");
     QTest::newRow("pageEncoding alone at the top")

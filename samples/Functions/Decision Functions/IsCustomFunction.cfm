@@ -1,15 +1,15 @@
 <!--- IsCustomFunction checks whether a variable (named without quotes) holds a user-defined function. --->
-<cffunction name="addTax" returntype="numeric" output="false">
+<cffunction name="addShipping" returntype="numeric" output="false">
   <cfargument name="amount" type="numeric" required="yes">
-  <cfreturn arguments.amount * 1.08>
+  <cfreturn arguments.amount + 4.95>
 </cffunction>
 
-<cfset taxRate = 0.08>
+<cfset shippingCost = 4.95>
 
 <cfoutput>
-<p>addTax is a user-defined function: #YesNoFormat(IsCustomFunction(addTax))#</p>
-<p>taxRate is a user-defined function: #YesNoFormat(IsCustomFunction(taxRate))#</p>
-<cfif IsDefined("addTax") AND IsCustomFunction(addTax)>
-  <p>100 plus tax: #addTax(100)#</p>
+<p>addShipping is a user-defined function: #YesNoFormat(IsCustomFunction(addShipping))#</p>
+<p>shippingCost is a user-defined function: #YesNoFormat(IsCustomFunction(shippingCost))#</p>
+<cfif IsDefined("addShipping") AND IsCustomFunction(addShipping)>
+  <p>100 plus shipping: #addShipping(100)#</p>
 </cfif>
 </cfoutput>

@@ -1,4 +1,5 @@
 <!--- SetVariable assigns a value to a variable whose name is built while the page runs. --->
+<!--- Bracket notation does the same without it, and reads more plainly: variables["color" & i] = value. --->
 <cfset colors = "red,green,blue">
 <cfloop index="i" from="1" to="#ListLen(colors)#">
   <cfset SetVariable("color" & i, UCase(ListGetAt(colors, i)))>

@@ -6,9 +6,8 @@
   <cfset missing = names.get(JavaCast("int", 5))>
   <cfcatch type="any">
     <cfset javaError = GetException(names)>
-    <cfoutput>
-    <p>ColdFusion reported: #cfcatch.message#</p>
-    <p>Java exception class: #javaError.getClass().getName()#</p>
-    </cfoutput>
+    <!--- The details are for the log; the visitor gets a short sentence. --->
+    <cflog file="errors" type="error" text="#javaError.getClass().getName()#: #cfcatch.message#">
+    <p>The list has no sixth name; the Java exception has been logged.</p>
   </cfcatch>
 </cftry>

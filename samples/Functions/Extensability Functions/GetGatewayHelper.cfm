@@ -9,7 +9,8 @@
   <p>Gateway #gatewayID# signs in as #helper.getName()#.</p>
   <p>Current status: #helper.getStatusAsString()#</p>
   <cfcatch type="any">
-    <p>No helper from gateway #gatewayID#: #HTMLEditFormat(cfcatch.message)#</p>
+    <cflog file="gateways" type="error" text="No helper from gateway #gatewayID#: #cfcatch.message#">
+    <p>The messaging gateway is not available just now.</p>
   </cfcatch>
 </cftry>
 </cfoutput>

@@ -1,4 +1,5 @@
 <!--- GetClientVariablesList returns a comma-separated list of the client variables the page can change. --->
+<!--- Demo only: leave this line out in your application, whose Application.cfm or Application.cfc names it. --->
 <cfapplication name="clientListDemo" clientmanagement="yes" clientstorage="cookie">
 <cfparam name="client.visits" default="0" type="numeric">
 <cfset client.visits = client.visits + 1>

@@ -1,4 +1,5 @@
 <!--- URLSessionFormat adds the session identifiers to a URL when the browser does not accept cookies. --->
+<!--- Demo only: leave this line out in your application, whose Application.cfm or Application.cfc names it. --->
 <cfapplication name="sessionLinkDemo" sessionmanagement="yes">
 <cfparam name="session.cartCount" default="2">
 

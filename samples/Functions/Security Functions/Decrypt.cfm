@@ -1,4 +1,5 @@
 <!--- Decrypt turns text made by Encrypt back into the original string, given the same key, algorithm and encoding. --->
+<!--- A round trip in one request; an application makes its key once and reads it from secure storage. --->
 <cfset secretKey = GenerateSecretKey("AES")>
 <cfset original = "Meet at the north gate at noon.">
 <cfset scrambled = Encrypt(original, secretKey, "AES", "Base64")>

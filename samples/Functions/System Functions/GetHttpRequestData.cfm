@@ -2,8 +2,8 @@
 <cfset req = GetHttpRequestData()>
 
 <cfoutput>
-<p>Method: #req.method#</p>
-<p>Protocol: #req.protocol#</p>
+<p>Method: #HTMLEditFormat(req.method)#</p>
+<p>Protocol: #HTMLEditFormat(req.protocol)#</p>
 <h3>Request headers</h3>
 <ul>
 <cfloop collection="#req.headers#" item="headerName">

@@ -1,5 +1,5 @@
 <!--- GetMetaData describes a component instance, user-defined function or query; here it lists a function's arguments. --->
-<cffunction name="addTax" returntype="numeric" hint="Adds sales tax to an amount.">
+<cffunction name="addTax" returntype="numeric" output="false" hint="Adds sales tax to an amount.">
   <cfargument name="amount" type="numeric" required="yes">
   <cfargument name="rate" type="numeric" required="no" default="0.08">
   <cfreturn arguments.amount * (1 + arguments.rate)>

@@ -3,9 +3,12 @@
 <cfset wsdlUrl = "http://www.example.com/services/AccountService.cfc?wsdl">
 <cfset ws = CreateObject("webservice", wsdlUrl)>
 
-<cfset AddSOAPRequestHeader(ws, "http://example.com/auth", "ApiKey", "abc123", false)>
+<!--- The key lives in a settings file outside the web root, never in the page: an apiKey= line in its [services] section. --->
+<cfset apiKey = GetProfileString(ExpandPath("/") & "../settings/site.ini", "services", "apiKey")>
+
+<cfset AddSOAPRequestHeader(ws, "http://example.com/auth", "ApiKey", apiKey, false)>
 <cfset balance = ws.getBalance("A-1001")>
 
 <cfoutput>
-<p>The service answered: #balance#</p>
+<p>The service answered: #HTMLEditFormat(balance)#</p>
 </cfoutput>

@@ -4,9 +4,13 @@
   <cffunction name="getQuote" access="remote" returntype="numeric" output="false">
     <cfargument name="symbol" type="string" required="yes">
     <cfset var stamp = DateFormat(Now(), "yyyy-mm-dd") & " " & TimeFormat(Now(), "HH:mm:ss")>
+    <cfset var price = 0>
+    <cfif Compare(UCase(arguments.symbol), "ACME") EQ 0>
+      <cfset price = 42.50>
+    </cfif>
     <cfif IsSOAPRequest()>
       <cfset AddSOAPResponseHeader("http://example.com/stock", "QuoteTime", stamp, false)>
     </cfif>
-    <cfreturn 42.50>
+    <cfreturn price>
   </cffunction>
 </cfcomponent>

@@ -8,6 +8,6 @@
 <cfset headerXml = GetSOAPResponseHeader(ws, "http://example.com/stock", "QuoteTime", true)>
 
 <cfoutput>
-<p>ACME costs #price#, quoted at #quoteTime#.</p>
+<p>ACME costs #price#, quoted at #HTMLEditFormat(quoteTime)#.</p>
 <pre>#HTMLEditFormat(ToString(headerXml))#</pre>
 </cfoutput>

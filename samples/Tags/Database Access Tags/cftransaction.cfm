@@ -17,6 +17,8 @@
   <cfoutput><p>Moved #DollarFormat(amount)# from account 1 to account 2.</p></cfoutput>
   <cfcatch type="database">
     <!--- An error inside the transaction rolls back both updates. --->
-    <cfoutput><p>The transfer failed and was undone: #cfcatch.message#</p></cfoutput>
+    <!--- The database's message goes to the log; it can show table names and SQL. --->
+    <cflog file="transfers" type="error" text="Transfer failed: #cfcatch.message#">
+    <p>The transfer failed and was undone.</p>
   </cfcatch>
 </cftry>

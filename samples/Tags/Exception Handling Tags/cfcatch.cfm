@@ -4,13 +4,13 @@
 <cftry>
   <cfset total = quantity * 3>
   <cfoutput><p>Total: #total#</p></cfoutput>
+  <!--- Each handler logs the type and message, and tells the visitor only what to do next. --->
   <cfcatch type="Expression">
-    <cfoutput>
-    <p>An expression error was caught: #cfcatch.message#</p>
-    <p>Error type: #cfcatch.type#</p>
-    </cfoutput>
+    <cflog file="orders" type="warning" text="#cfcatch.type# error: #cfcatch.message#">
+    <p>The quantity must be a number. Please enter it again.</p>
   </cfcatch>
   <cfcatch type="Any">
-    <cfoutput><p>Some other error occurred: #cfcatch.message#</p></cfoutput>
+    <cflog file="orders" type="error" text="#cfcatch.type# error: #cfcatch.message#">
+    <p>Sorry, the total could not be worked out. The problem has been logged.</p>
   </cfcatch>
 </cftry>

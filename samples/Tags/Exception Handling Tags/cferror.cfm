@@ -1,5 +1,7 @@
 <!--- cferror names a page to display when an error of a given type is not handled by cftry and cfcatch. --->
-<!--- Create errorPage.cfm beside this page; it can show error.message, error.diagnostics and error.dateTime in cfoutput. --->
+<!--- Create errorPage.cfm beside this page. Let it log the details, never show them to the visitor: --->
+<!---   <cflog file="errors" type="error" text="#error.template#: #error.diagnostics#"> --->
+<!---   <p>Sorry, something went wrong. The problem has been logged.</p> --->
 <cferror type="exception" exception="any" template="errorPage.cfm">
 
 <cfoutput>

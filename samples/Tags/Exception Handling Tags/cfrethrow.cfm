@@ -3,7 +3,8 @@
   <cftry>
     <cfthrow type="Inventory.OutOfStock" message="Item 1042 is out of stock.">
     <cfcatch type="Any">
-      <cfoutput><p>Inner handler saw: #cfcatch.message#</p></cfoutput>
+      <!--- This handler catches any type, so it may hold ColdFusion's own errors: it shows no details. --->
+      <p>The inner handler looks at the error first.</p>
       <cfif cfcatch.type EQ "Inventory.PriceMissing">
         <cfoutput><p>Using the default price.</p></cfoutput>
       <cfelse>

@@ -1,5 +1,5 @@
 <!--- cfthrow raises a custom error with a type, message and details that a cfcatch block can handle. --->
-<cffunction name="withdraw" returntype="numeric">
+<cffunction name="withdraw" returntype="numeric" output="false">
   <cfargument name="balance" type="numeric" required="yes">
   <cfargument name="amount" type="numeric" required="yes">
   <cfif arguments.amount GT arguments.balance>

@@ -6,9 +6,8 @@
   <cfoutput><p>Read #Len(settings)# characters of settings.</p></cfoutput>
   <cfcatch type="Any">
     <cfset settings = "">
-    <cfoutput>
+    <!--- The reason names the server's paths: it goes to the log, not to the visitor. --->
+    <cflog file="settings" type="warning" text="Settings not read: #cfcatch.message#">
     <p>The settings file could not be read, so defaults are used.</p>
-    <p>Reason: #cfcatch.message#</p>
-    </cfoutput>
   </cfcatch>
 </cftry>
