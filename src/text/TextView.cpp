@@ -261,8 +261,10 @@ void TextView::setDocument(TextDocument *document)
     connect(doc_, &TextDocument::contentsChange, this, &TextView::onContentsChange);
     connect(doc_, &QObject::destroyed, this, [this] {
         doc_ = nullptr;
+        before_ = TextBuffer::Snapshot();
         lines_.clear();
     });
+    before_ = doc_->snapshot();
     caret_ = anchor_ = 0;
     topRowInLine_ = 0;
     widest_ = 0;
@@ -1130,7 +1132,8 @@ void TextView::onContentsChange(qsizetype from, qsizetype removed, qsizetype add
     updateScrollBars();
     viewport()->update(changed);
     if (QAccessible::isActive())
-        notifyTextViewChange(this, from, removed, added);
+        notifyTextViewChange(this, from, removed > 0 ? before_.mid(from, removed) : QString(), added);
+    before_ = doc_->snapshot();
     if (caret_ != oldCaret || anchor_ != oldAnchor) {
         emit cursorPositionChanged();
         if (oldCaret != oldAnchor || caret_ != anchor_)

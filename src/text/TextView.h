@@ -203,6 +203,8 @@ private:
 
     TextDocument *doc_ = nullptr;
     QPointer<TextDocument> ownDoc_;
+    // The text as of the last change taken in: what the next one removes is read from it.
+    TextBuffer::Snapshot before_;
     bool wraps_ = false;
     qsizetype caret_ = 0;
     qsizetype anchor_ = 0;

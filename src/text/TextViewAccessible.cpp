@@ -2,13 +2,11 @@
 
 #include <QAccessibleWidget>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 
 #include "text/TextView.h"
 
 namespace {
-// Inserted text longer than this is announced as a change, not read out.
-constexpr qsizetype kAnnounced = 65536;
-
 class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
@@ -182,14 +180,35 @@ void notifyTextViewCaret(TextView *view, qsizetype caret)
     QAccessible::updateAccessibility(&event);
 }
 
-void notifyTextViewChange(TextView *view, qsizetype from, qsizetype removed, qsizetype added)
+void notifyTextViewChange(TextView *view, qsizetype from, const QString &removed, qsizetype added)
 {
-    if (removed == 0 && added > 0 && added <= kAnnounced) {
-        QAccessibleTextInsertEvent event(view, int(from), view->document()->buffer().mid(from, added));
+    QString inserted = view->document()->buffer().mid(from, added);
+    QString gone = removed;
+    // A whole new text (Undo, Replace, a file read again) mostly repeats the
+    // old one: the reader is told only the part that differs, never half a
+    // surrogate pair.
+    qsizetype prefix =
+            std::mismatch(gone.cbegin(), gone.cend(), inserted.cbegin(), inserted.cend()).first - gone.cbegin();
+    if (prefix > 0 && gone.at(prefix - 1).isHighSurrogate())
+        --prefix;
+    qsizetype suffix =
+            std::mismatch(gone.crbegin(), gone.crend() - prefix, inserted.crbegin(), inserted.crend() - prefix).first
+            - gone.crbegin();
+    if (suffix > 0 && gone.at(gone.size() - suffix).isLowSurrogate())
+        --suffix;
+    gone = gone.mid(prefix, gone.size() - prefix - suffix);
+    inserted = inserted.mid(prefix, inserted.size() - prefix - suffix);
+    const int at = int(from + prefix);
+    // Qt's AT-SPI bridge reads the text out of each event: every change goes
+    // with the event class that carries it.
+    if (gone.isEmpty() && !inserted.isEmpty()) {
+        QAccessibleTextInsertEvent event(view, at, inserted);
         QAccessible::updateAccessibility(&event);
-        return;
+    } else if (inserted.isEmpty() && !gone.isEmpty()) {
+        QAccessibleTextRemoveEvent event(view, at, gone);
+        QAccessible::updateAccessibility(&event);
+    } else if (!gone.isEmpty()) {
+        QAccessibleTextUpdateEvent event(view, at, gone, inserted);
+        QAccessible::updateAccessibility(&event);
     }
-    // What was removed is gone from the buffer; the reader is told the text changed.
-    QAccessibleEvent event(view, QAccessible::TextUpdated);
-    QAccessible::updateAccessibility(&event);
 }

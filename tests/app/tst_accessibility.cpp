@@ -1,0 +1,102 @@
+// What a screen reader hears from the main window: every event the panes
+// send, caught by an update handler as Qt's AT-SPI bridge would take it.
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include "support/AccessibleListener.h"
+#include "support/FocusedEditor.h"
+#include "text/TextView.h"
+
+namespace {
+Heard Insert(QObject *o, int at, const QString &text)
+{
+    return {QStringLiteral("insert"), o, at, QString(), text};
+}
+Heard Remove(QObject *o, int at, const QString &text)
+{
+    return {QStringLiteral("remove"), o, at, text, QString()};
+}
+Heard Update(QObject *o, int at, const QString &removed, const QString &inserted)
+{
+    return {QStringLiteral("update"), o, at, removed, inserted};
+}
+
+// The text events heard about `object` against those wanted, in order.
+#define COMPARE_HEARD(listener, object, ...)                                                        \
+    do {                                                                                            \
+        const QList<Heard> heard_ = (listener).textChanges(object), wanted_{__VA_ARGS__};           \
+        QVERIFY2(heard_ == wanted_, qPrintable(QStringLiteral("heard ") + describe(heard_)          \
+                                               + QStringLiteral("\nwanted ") + describe(wanted_))); \
+    } while (false)
+}  // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyChangeCarriesItsText();
+};
+
+void TestAccessibility::everyChangeCarriesItsText()
+{
+    FocusedEditor e({"Functions/Array Functions/ArrayLen.cfm"});
+    WriteFile(e.t.dir.path() + "/Functions/Array Functions/ArrayLen.cfm", "<cfoutput>#ArrayLen(a)#</cfoutput>\r\n");
+    TextView *pane = e.pane(Panes::Unwrapped);
+    Listener l;
+    e.w().documents().loadText(QStringLiteral("abc def"));
+    COMPARE_HEARD(l, pane, Insert(pane, 0, QStringLiteral("abc def")));
+
+    QTest::keyClick(pane, Qt::Key_X);
+    COMPARE_HEARD(l, pane, Insert(pane, 0, QStringLiteral("x")));
+    QTest::keyClick(pane, Qt::Key_Backspace);
+    COMPARE_HEARD(l, pane, Remove(pane, 0, QStringLiteral("x")));
+    QTest::keyClick(pane, Qt::Key_Delete);  // the Edit menu's Delete, with its undo snapshot
+    COMPARE_HEARD(l, pane, Remove(pane, 0, QStringLiteral("a")));
+    e.Select(0, 2);
+    QTest::keyClick(pane, Qt::Key_Z);  // typed over the selection
+    COMPARE_HEARD(l, pane, Update(pane, 0, QStringLiteral("bc"), QStringLiteral("z")));
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("z def"));
+    // Undo brings back the whole text from before the Delete; the reader hears what differs.
+    QTest::keyClick(pane, Qt::Key_Z, Qt::ControlModifier);
+    COMPARE_HEARD(l, pane, Update(pane, 0, QStringLiteral("z"), QStringLiteral("abc")));
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("abc def"));
+
+    e.w().controls().txtfindwhat->setText(QStringLiteral("def"));
+    e.w().controls().txtreplacewith->setText(QStringLiteral("ghi"));
+    e.w().controls().cmdreplace->setEnabled(true);
+    QTest::mouseClick(e.w().controls().cmdreplace, Qt::LeftButton);
+    COMPARE_HEARD(l, pane, Update(pane, 4, QStringLiteral("def"), QStringLiteral("ghi")));
+
+    // A sample goes in at the end of the text.
+    QMenu *functions = e.w().menu(QStringLiteral("mnuFunctions"));
+    functions->popup(e.w().mapToGlobal(QPoint(20, 20)));
+    QMenu *category = e.w().menu(QStringLiteral("mnuArrayFunctions"));
+    category->popup(e.w().mapToGlobal(QPoint(120, 40)));
+    QAction *sample = nullptr;
+    for (QAction *a : category->actions())
+        if (a->isVisible() && a->text() == QLatin1String("ArrayLen"))
+            sample = a;
+    QVERIFY(sample);
+    sample->trigger();
+    category->hide();
+    functions->hide();
+    const QString inserted = QStringLiteral("<!--- ArrayLen --->\n<cfoutput>#ArrayLen(a)#</cfoutput>\n");
+    COMPARE_HEARD(l, pane, Insert(pane, 7, inserted));
+
+    // New, the changes not saved: the whole text goes.
+    e.t.host.answers.enqueue(MsgAnswer::No);
+    e.w().action(QStringLiteral("cmdnew"))->trigger();
+    COMPARE_HEARD(l, pane, Remove(pane, 0, QStringLiteral("abc ghi") + inserted));
+
+    // A large text read in replaces all of the old at once, its text told.
+    e.w().documents().loadText(QStringLiteral("old"));
+    const QString large = QString(200000, QLatin1Char('y'));
+    l.textChanges(pane);
+    e.w().documents().loadText(large);
+    COMPARE_HEARD(l, pane, Update(pane, 0, QStringLiteral("old"), large));
+    QCOMPARE(l.misread, 0);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
