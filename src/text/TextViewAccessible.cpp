@@ -1,13 +1,17 @@
 #include "text/TextViewAccessible.h"
 
 #include <QAccessibleWidget>
-#include <QTextBoundaryFinder>
+#include <QFontInfo>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "text/TextView.h"
 
 namespace {
-class TextViewAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+class TextViewAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface
 {
 public:
     explicit TextViewAccessible(TextView *view)
@@ -18,6 +22,8 @@ public:
     {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -67,22 +73,26 @@ public:
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
                              int *endOffset) const override
     {
-        const auto [start, end] = boundaryAt(offset, type);
-        if (start <= 0) {
-            *startOffset = *endOffset = -1;
-            return QString();
-        }
-        return textAt(start - 1, type, startOffset, endOffset);
+        const qsizetype start = boundaryAt(offset, type).first;
+        if (start > 0)
+            return textAt(start - 1, type, startOffset, endOffset);
+        *startOffset = *endOffset = -1;
+        return QString();
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
                             int *endOffset) const override
     {
-        const auto [start, end] = boundaryAt(offset, type);
-        if (end >= buffer().length()) {
-            *startOffset = *endOffset = -1;
-            return QString();
-        }
-        return textAt(end, type, startOffset, endOffset);
+        const TextBuffer &b = buffer();
+        qsizetype next = boundaryAt(offset, type).second;
+        // Past what the unit leaves out: the line break of a line, the spaces after a word.
+        if (type == QAccessible::LineBoundary && b.at(next) == QLatin1Char('\n'))
+            ++next;
+        while (type == QAccessible::WordBoundary && next < b.length() && b.at(next).isSpace())
+            ++next;
+        if (next < b.length())
+            return textAt(next, type, startOffset, endOffset);
+        *startOffset = *endOffset = -1;
+        return QString();
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
                          int *endOffset) const override
@@ -99,26 +109,72 @@ public:
             rect.setRight(next.left() - 1);
         return QRect(view()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
     }
+    // The character under the point, not the caret position nearest it.
     int offsetAtPoint(const QPoint &point) const override
     {
-        return int(view()->offsetAt(view()->viewport()->mapFromGlobal(point)));
+        const QPoint local = view()->viewport()->mapFromGlobal(point);
+        qsizetype offset = view()->offsetAt(local);
+        const QRect at = view()->rectAt(offset);
+        if (offset > 0 && at.left() > local.x() && view()->rectAt(offset - 1).top() == at.top())
+            --offset;
+        return int(offset);
     }
     void scrollToSubstring(int startIndex, int endIndex) override
     {
         view()->setSelection(endIndex, startIndex);
         view()->setSelection(startIndex, startIndex);
     }
+    // As Qt's own text widgets give them, for the bridge to translate.
     QString attributes(int offset, int *startOffset, int *endOffset) const override
     {
         *startOffset = *endOffset = offset;
-        return QString();
+        if (offset < 0 || offset >= buffer().length())
+            return QString();
+        qsizetype start = 0, end = 0;
+        const QColor colour = view()->colourAt(offset, &start, &end);
+        *startOffset = int(start);
+        *endOffset = int(end);
+        const QFont font = view()->font();
+        const QColor base = view()->viewport()->palette().color(QPalette::Base);
+        const auto rgb = [](const QColor &c) {
+            return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+        };
+        return QStringLiteral("font-family:\"%1\";font-size:%2pt;font-weight:%3;font-style:%4;color:%5;"
+                              "background-color:%6;")
+                .arg(font.family())
+                .arg(font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF())
+                .arg(font.weight() == QFont::Normal ? QStringLiteral("normal")
+                     : font.weight() == QFont::Bold ? QStringLiteral("bold")
+                                                    : QString::number(font.weight()))
+                .arg(font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"), rgb(colour), rgb(base));
+    }
+
+    // --- the editable text interface: what keys do, at the offsets given ---
+    void deleteText(int startOffset, int endOffset) override
+    {
+        if (startOffset >= endOffset)
+            return;
+        view()->setSelection(startOffset, endOffset);
+        view()->deleteSelection();
+    }
+    void insertText(int offset, const QString &text) override
+    {
+        view()->setSelection(offset, offset);
+        view()->insertText(text);
+    }
+    void replaceText(int startOffset, int endOffset, const QString &text) override
+    {
+        view()->setSelection(startOffset, endOffset);
+        view()->insertText(text);
     }
 
 private:
     TextView *view() const { return static_cast<TextView *>(widget()); }
     const TextBuffer &buffer() const { return view()->document()->buffer(); }
 
-    // The unit of text holding `offset`: a character, a word, or a line with its break.
+    // The unit of text holding `offset`: a character, a word, or a line
+    // without its break (a row on screen, wrapped). Spaces belong to the word
+    // before them, and a run of punctuation is a word, as in Qt's own editor.
     std::pair<qsizetype, qsizetype> boundaryAt(qsizetype offset, QAccessible::TextBoundaryType type) const
     {
         const TextBuffer &b = buffer();
@@ -126,27 +182,36 @@ private:
         switch (type) {
         case QAccessible::CharBoundary: return {offset, qMin(b.length(), offset + 1)};
         case QAccessible::NoBoundary: return {0, b.length()};
-        case QAccessible::WordBoundary: {
+        case QAccessible::WordBoundary: return wordAt(offset);
+        case QAccessible::LineBoundary: {
+            auto [start, end] = view()->rowAt(offset);
+            if (end > start && b.at(end - 1) == QLatin1Char('\n'))
+                --end;
+            return {start, end};
+        }
+        default: {  // a sentence or a paragraph: the line
             const qsizetype line = b.lineOf(offset);
             const qsizetype start = b.lineStart(line);
-            const QString text = b.mid(start, b.lineLength(line));
-            QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
-            words.setPosition(int(offset - start));
-            qsizetype from = words.isAtBoundary() ? words.position() : words.toPreviousBoundary();
-            words.setPosition(int(offset - start));
-            qsizetype to = words.toNextBoundary();
-            if (from < 0)
-                from = 0;
-            if (to < 0)
-                to = text.size();
-            return {start + from, start + to};
-        }
-        default: {  // a sentence, a paragraph or a line: the line and its break
-            const qsizetype line = b.lineOf(offset);
-            const qsizetype start = b.lineStart(line);
-            return {start, qMin(b.length(), start + b.lineLength(line) + 1)};
+            return {start, start + b.lineLength(line)};
         }
         }
+    }
+    std::pair<qsizetype, qsizetype> wordAt(qsizetype offset) const
+    {
+        // Qt's word rules, over the stretch of the line around the offset.
+        constexpr qsizetype kReach = 1024;
+        const TextBuffer &b = buffer();
+        const qsizetype line = b.lineOf(offset);
+        const qsizetype lineStart = b.lineStart(line);
+        const qsizetype from = qMax(lineStart, offset - kReach);
+        const qsizetype to = qMin(lineStart + b.lineLength(line), offset + kReach);
+        QTextDocument text(b.mid(from, to - from));
+        QTextCursor cursor(&text);
+        cursor.setPosition(int(offset - from));
+        cursor.movePosition(QTextCursor::StartOfWord);
+        const qsizetype start = from + cursor.position();
+        cursor.movePosition(QTextCursor::EndOfWord);
+        return {start, qMax(start, from + cursor.position())};
     }
     QString textAt(qsizetype offset, QAccessible::TextBoundaryType type, int *startOffset, int *endOffset) const
     {
@@ -177,6 +242,13 @@ void installTextViewAccessibility()
 void notifyTextViewCaret(TextView *view, qsizetype caret)
 {
     QAccessibleTextCursorEvent event(view, int(caret));
+    QAccessible::updateAccessibility(&event);
+}
+
+void notifyTextViewSelection(TextView *view, qsizetype anchor, qsizetype position)
+{
+    QAccessibleTextSelectionEvent event(view, int(anchor), int(position));
+    event.setCursorPosition(int(position));
     QAccessible::updateAccessibility(&event);
 }
 

@@ -1,5 +1,6 @@
 // What a screen reader hears from the main window: every event the panes
-// send, caught by an update handler as Qt's AT-SPI bridge would take it.
+// send, caught by an update handler as Qt's AT-SPI bridge would take it, and
+// the names the find strip's controls go by.
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -23,10 +24,10 @@ Heard Update(QObject *o, int at, const QString &removed, const QString &inserted
 }
 
 // The text events heard about `object` against those wanted, in order.
-#define COMPARE_HEARD(listener, object, ...)                                                        \
-    do {                                                                                            \
-        const QList<Heard> heard_ = (listener).textChanges(object), wanted_{__VA_ARGS__};           \
-        QVERIFY2(heard_ == wanted_, qPrintable(QStringLiteral("heard ") + describe(heard_)          \
+#define COMPARE_HEARD(listener, object, ...) \
+    do { \
+        const QList<Heard> heard_ = (listener).textChanges(object), wanted_{__VA_ARGS__}; \
+        QVERIFY2(heard_ == wanted_, qPrintable(QStringLiteral("heard ") + describe(heard_) \
                                                + QStringLiteral("\nwanted ") + describe(wanted_))); \
     } while (false)
 }  // namespace
@@ -36,6 +37,7 @@ class TestAccessibility : public QObject
     Q_OBJECT
 private slots:
     void everyChangeCarriesItsText();
+    void onlyTheShownPaneSpeaks();
 };
 
 void TestAccessibility::everyChangeCarriesItsText()
@@ -95,6 +97,34 @@ void TestAccessibility::everyChangeCarriesItsText()
     l.textChanges(pane);
     e.w().documents().loadText(large);
     COMPARE_HEARD(l, pane, Update(pane, 0, QStringLiteral("old"), large));
+    QCOMPARE(l.misread, 0);
+}
+
+void TestAccessibility::onlyTheShownPaneSpeaks()
+{
+    FocusedEditor e;
+    Listener l;
+    TextView *shown = e.pane(Panes::Unwrapped);
+    TextView *hidden = e.pane(Panes::Wrapping);
+    const QStringList all{QStringLiteral("insert"), QStringLiteral("remove"), QStringLiteral("update"),
+                          QStringLiteral("caret"), QStringLiteral("selection")};
+    for (int wrapped = 0; wrapped < 2; ++wrapped) {
+        e.SetWrapped(wrapped);
+        if (wrapped)
+            std::swap(shown, hidden);
+        l.take(nullptr, {});
+        QTest::keyClicks(shown, QStringLiteral("abc"));
+        QTest::keyClick(shown, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(shown, Qt::Key_Backspace);
+        const QList<Heard> heard = l.take(nullptr, all);
+        const auto from = [&](QObject *pane) {
+            return std::count_if(heard.cbegin(), heard.cend(), [pane](const Heard &h) { return h.object == pane; });
+        };
+        QCOMPARE(from(hidden), 0);
+        // Three keys typed, a character selected and deleted: one change each, and the caret after each.
+        QCOMPARE(from(shown), 4 + 4 + 2);
+    }
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("abab"));
     QCOMPARE(l.misread, 0);
 }
 

@@ -110,5 +110,3 @@ private:
     QAccessible::UpdateHandler previous_ = nullptr;
     QList<Heard> heard_;
 };
-
-
