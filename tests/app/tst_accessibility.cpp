@@ -1,6 +1,7 @@
 // What a screen reader hears from the main window: every event the panes
 // send, caught by an update handler as Qt's AT-SPI bridge would take it, and
 // the names the find strip's controls go by.
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -38,6 +39,8 @@ class TestAccessibility : public QObject
 private slots:
     void everyChangeCarriesItsText();
     void onlyTheShownPaneSpeaks();
+    void readerEditsAsTheKeysDo();
+    void findStripControlsHaveNames();
 };
 
 void TestAccessibility::everyChangeCarriesItsText()
@@ -126,6 +129,72 @@ void TestAccessibility::onlyTheShownPaneSpeaks()
     }
     QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("abab"));
     QCOMPARE(l.misread, 0);
+}
+
+// Edits a screen reader asks for are the ones the keys make: typing for an
+// insertion, the Delete command (with its Undo snapshot) for a deletion, and
+// each marks the document changed.
+void TestAccessibility::readerEditsAsTheKeysDo()
+{
+    FocusedEditor e;
+    TextView *pane = e.pane(Panes::Unwrapped);
+    QAccessibleEditableTextInterface *edit = QAccessible::queryAccessibleInterface(pane)->editableTextInterface();
+    QVERIFY(edit);
+    const auto &saved = e.w().documents().state().DocumentSaved;
+    e.w().documents().loadText(QStringLiteral("one two three"));
+    QCOMPARE(saved, quint8(1));
+
+    edit->deleteText(3, 7);
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("one three"));
+    QCOMPARE(e.w().undoSlots().lbldata(), QStringLiteral("one two three"));
+    QCOMPARE(saved, quint8(0));
+    edit->insertText(0, QStringLiteral("say "));  // typed: no new snapshot
+    edit->replaceText(0, 3, QStringLiteral("tell"));
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("tell one three"));
+    QCOMPARE(e.w().undoSlots().lbldata(), QStringLiteral("one two three"));
+    QCOMPARE(pane->position(), 4);
+    e.w().action(QStringLiteral("cmdundo"))->trigger();
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("one two three"));
+
+    // The same deletion by the keys leaves the same text and snapshot.
+    e.Select(3, 4);
+    QTest::keyClick(pane, Qt::Key_Delete);
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("one three"));
+    QCOMPARE(e.w().undoSlots().lbldata(), QStringLiteral("one two three"));
+
+    // With the keyboard in a find box, the reader still deletes in the pane it reads.
+    QLineEdit *box = e.w().controls().txtfindwhat;
+    box->setText(QStringLiteral("abc"));
+    box->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == box; }));
+    edit->deleteText(0, 4);
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("three"));
+    QCOMPARE(box->text(), QStringLiteral("abc"));
+    edit->deleteText(2, 2);  // an empty range deletes nothing
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("three"));
+}
+
+void TestAccessibility::findStripControlsHaveNames()
+{
+    FocusedEditor e;
+    const TagquillControls &c = e.w().controls();
+    const std::pair<QWidget *, QString> named[] = {
+            {c.txtfindwhat, QStringLiteral("Find What")},
+            {c.txtreplacewith, QStringLiteral("Replace with")},
+            {c.find, QStringLiteral("Find")},
+            {c.cmdreplace, QStringLiteral("Replace")},
+            {c.cmdreplaceall, QStringLiteral("Replace All")},
+            {c.chkcase, QStringLiteral("Case Sensitive")},
+            {c.lblRow, QStringLiteral("Line: 1")},
+            {c.lblCol, QStringLiteral("Col: 1")},
+    };
+    QTest::keyClick(e.pane(Panes::Unwrapped), Qt::Key_Right);  // the read-out shows its numbers
+    for (const auto &[widget, name] : named) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name).remove(QLatin1Char('&')), name);
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(c.txtfindwhat)->role(), QAccessible::EditableText);
 }
 
 QTEST_MAIN(TestAccessibility)
