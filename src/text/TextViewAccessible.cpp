@@ -124,7 +124,8 @@ public:
         view()->setSelection(endIndex, startIndex);
         view()->setSelection(startIndex, startIndex);
     }
-    // As Qt's own text widgets give them, for the bridge to translate.
+    // As Qt's own text widgets give them, for the bridge to translate; the
+    // weight as a number, the only form the bridge passes on.
     QString attributes(int offset, int *startOffset, int *endOffset) const override
     {
         *startOffset = *endOffset = offset;
@@ -143,9 +144,7 @@ public:
                               "background-color:%6;")
                 .arg(font.family())
                 .arg(font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF())
-                .arg(font.weight() == QFont::Normal ? QStringLiteral("normal")
-                     : font.weight() == QFont::Bold ? QStringLiteral("bold")
-                                                    : QString::number(font.weight()))
+                .arg(font.weight())
                 .arg(font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"), rgb(colour), rgb(base));
     }
 

@@ -681,7 +681,8 @@ void TestTextView::attributesOfACharacter()
     QCOMPARE(digit.value(QStringLiteral("color")), QStringLiteral("rgb(255,0,0)"));
     QCOMPARE(digit.value(QStringLiteral("font-family")), QStringLiteral("\"DejaVu Sans Mono\""));
     QCOMPARE(digit.value(QStringLiteral("font-size")), QStringLiteral("10pt"));
-    QCOMPARE(digit.value(QStringLiteral("font-weight")), QStringLiteral("normal"));
+    // A number: Qt's AT-SPI bridge passes a weight on only as one.
+    QCOMPARE(digit.value(QStringLiteral("font-weight")), QString::number(QFont::Normal));
     const QColor text = s.view.palette().color(QPalette::Text);
     const QMap<QString, QString> plain = attributeMap(t->attributes(6, &start, &end));
     QCOMPARE(plain.value(QStringLiteral("color")),
@@ -696,8 +697,8 @@ void TestTextView::attributesOfACharacter()
     const QMap<QString, QString> theirs =
             attributeMap(QAccessible::queryAccessibleInterface(&qt)->textInterface()->attributes(1, &start, &end));
     const QMap<QString, QString> ours = attributeMap(t->attributes(1, &start, &end));
-    for (const QString &name : {QStringLiteral("font-family"), QStringLiteral("font-size"),
-                                QStringLiteral("font-weight"), QStringLiteral("font-style")}) {
+    for (const QString &name :
+         {QStringLiteral("font-family"), QStringLiteral("font-size"), QStringLiteral("font-style")}) {
         QVERIFY2(theirs.contains(name), qPrintable(theirs.keys().join(QLatin1Char(' '))));
         QCOMPARE(ours.value(name), theirs.value(name));
     }
