@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
@@ -105,8 +106,13 @@ public:
         const QRect caret = view()->rectAt(offset);
         const QRect next = view()->rectAt(offset + 1);
         QRect rect = caret;
-        if (next.top() == caret.top() && next.left() > caret.left())
+        if (next.top() == caret.top() && next.left() > caret.left()) {
             rect.setRight(next.left() - 1);
+        } else if (offset < buffer().length() && buffer().at(offset) != QLatin1Char('\n')) {
+            // The last character of a row: its own width, the next one being on the row below.
+            const QString character = buffer().mid(offset, buffer().at(offset).isHighSurrogate() ? 2 : 1);
+            rect.setWidth(qMax(1, QFontMetrics(view()->font()).horizontalAdvance(character)));
+        }
         return QRect(view()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
     }
     // The character under the point, not the caret position nearest it.

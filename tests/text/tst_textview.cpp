@@ -611,9 +611,10 @@ void TestTextView::wrappedRowsAreReadAsLines()
         QCOMPARE(s.view.rectAt(end - 1).top(), s.view.rectAt(start).top());
         if (end < paragraph.size())
             QVERIFY(s.view.rectAt(end).top() > s.view.rectAt(start).top());
-        for (int o = start; o < end && o < paragraph.size(); o += 7) {
+        for (int o = start; o < end && o < paragraph.size(); o += o + 8 < end ? 7 : 1) {  // the row's end too
             const QRect rect = t->characterRect(o);
             QCOMPARE(rect.top(), s.view.viewport()->mapToGlobal(s.view.rectAt(start).topLeft()).y());
+            QVERIFY(rect.width() > 1);
             QCOMPARE(t->offsetAtPoint(rect.center()), o);
         }
         int before = -1, after = -1;
