@@ -176,6 +176,16 @@ events = take()
 check(text.getText(0, -1) == "abZ", "the editable text interface inserts: %r" % text.getText(0, -1))
 check([e[3] for e in kinds(events, "object:text-changed:insert")] == ["Z"], "and the insertion is told")
 
+# Cut and paste: the bridge takes the clipboard and deletes or inserts through the same interface.
+editable = pane.queryEditableText()
+editable.cutText(0, 1)
+pump(1)
+check(text.getText(0, -1) == "bZ", "cut through the editable text interface: %r" % text.getText(0, -1))
+editable.pasteText(2)
+pump(1)
+check(text.getText(0, -1) == "bZa", "paste through the editable text interface: %r" % text.getText(0, -1))
+take()
+
 check(app.poll() is None, "the program is still running at the end")
 check(elsewhere == [], "no other object told of the changes (the hidden pane is silent): %s" % elsewhere[:5])
 attributes, start, end = text.getAttributeRun(0, False)
