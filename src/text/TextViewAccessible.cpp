@@ -148,10 +148,10 @@ public:
         };
         return QStringLiteral("font-family:\"%1\";font-size:%2pt;font-weight:%3;font-style:%4;color:%5;"
                               "background-color:%6;")
-                .arg(font.family())
-                .arg(font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF())
-                .arg(font.weight())
-                .arg(font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"), rgb(colour), rgb(base));
+                .arg(font.family(),
+                     QString::number(font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF()),
+                     QString::number(font.weight()),
+                     font.italic() ? QStringLiteral("italic") : QStringLiteral("normal"), rgb(colour), rgb(base));
     }
 
     // --- the editable text interface: what keys do, at the offsets given ---
