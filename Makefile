@@ -14,7 +14,8 @@ PACKAGES = gcc g++ make cmake qt6-base-dev qt6-base-dev-tools libgl-dev libx11-d
            xvfb xauth xdotool x11-utils imagemagick openbox \
            fonts-dejavu-core fonts-liberation2 xdg-utils \
            desktop-file-utils appstream dpkg-dev file clang-format clang-tidy \
-           shared-mime-info libglib2.0-bin default-jre-headless
+           shared-mime-info libglib2.0-bin default-jre-headless qt6-base-private-dev \
+           dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 
 .PHONY: all deps configure build run test asan tidy format bench install package clean
 

@@ -137,6 +137,9 @@ void Tagquill::buildControls()
     c_.lblRow = qobject_cast<QLabel *>(get("lblRow"));
     c_.lblreplacewith = qobject_cast<QLabel *>(get("lblreplacewith"));
     c_.lblfindwhat = qobject_cast<QLabel *>(get("lblfindwhat"));
+    // A screen reader names each find box by the caption beside it.
+    c_.lblfindwhat->setBuddy(c_.txtfindwhat);
+    c_.lblreplacewith->setBuddy(c_.txtreplacewith);
     c_.txteditor2 = qobject_cast<TextView *>(get("txteditor2"));
     c_.txteditor = qobject_cast<TextView *>(get("txteditor"));
     c_.txteditor->setFocus();
@@ -221,6 +224,9 @@ void Tagquill::wireEvents()
 
     for (TextView *pane : {c_.txteditor, c_.txteditor2}) {
         pane->installEventFilter(this);
+        // A screen reader's deletion is the Delete command's, Undo snapshot and all.
+        const Panes::Id id = pane == c_.txteditor ? Panes::Unwrapped : Panes::Wrapping;
+        connect(pane, &TextView::deleteRequested, this, [this, id] { edit_->deleteIn(id); });
         // Qt's own menu would bypass the program's commands: this one runs them.
         pane->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(pane, &QWidget::customContextMenuRequested, this,

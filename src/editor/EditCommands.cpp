@@ -75,7 +75,11 @@ void EditCommands::cmddelete_Click()
         box->del();
         return;
     }
-    const Panes::Id pane = panes_.actedOn();
+    deleteIn(panes_.actedOn());
+}
+
+void EditCommands::deleteIn(Panes::Id pane)
+{
     undoSlots_.snapshot(panes_.snapshot());
     if (panes_.SelLength(pane) == 0)
         panes_.SetSelLength(pane, 1);  // the one character after the caret; a line break is one

@@ -5,8 +5,9 @@
 #include <QString>
 #include <functional>
 
+#include "editor/Panes.h"
+
 class Host;
-class Panes;
 class QAction;
 class QLineEdit;
 class UndoSlots;
@@ -40,6 +41,8 @@ public:
     void cmdcopy_Click();
     void cmdpaste_Click();
     void cmddelete_Click();
+    // Delete's work on one pane: a screen reader deletes in the pane it reads, wherever the focus is.
+    void deleteIn(Panes::Id pane);
     void cmselectall_Click();
     void cmdtimedate_Click();
 

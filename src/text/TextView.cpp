@@ -8,6 +8,7 @@
 #include <QGlyphRun>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
@@ -261,8 +262,10 @@ void TextView::setDocument(TextDocument *document)
     connect(doc_, &TextDocument::contentsChange, this, &TextView::onContentsChange);
     connect(doc_, &QObject::destroyed, this, [this] {
         doc_ = nullptr;
+        before_ = TextBuffer::Snapshot();
         lines_.clear();
     });
+    before_ = doc_->snapshot();
     caret_ = anchor_ = 0;
     topRowInLine_ = 0;
     widest_ = 0;
@@ -884,6 +887,57 @@ QRect TextView::rectAt(qsizetype offset) const
     return QRect(qFloor(left + x), int(kMargin + qreal(rows) * rowHeight_), 1, int(rowHeight_));
 }
 
+std::pair<qsizetype, qsizetype> TextView::rowAt(qsizetype offset) const
+{
+    if (!doc_)
+        return {0, 0};
+    const RowPos row = rowOf(offset, nullptr);
+    Line &l = line(row.line);
+    qsizetype from = 0, to = l.length;
+    if (!l.longLine) {
+        const QTextLine textLine = l.pieces.front()->layout->lineAt(row.row);
+        from = textLine.textStart();
+        to = from + textLine.textLength();
+    } else if (wraps_) {
+        const auto &rows = l.longLine->rows();
+        from = rows[size_t(row.row)];
+        to = size_t(row.row) + 1 < rows.size() ? rows[size_t(row.row) + 1] : l.length;
+    }
+    if (to >= l.length)
+        to = qMin(doc_->length(), l.start + l.length + 1) - l.start;  // the break goes with the last row
+    return {l.start + from, l.start + to};
+}
+
+QColor TextView::colourAt(qsizetype offset, qsizetype *start, qsizetype *end) const
+{
+    QColor colour = palette().color(QPalette::Text);
+    if (!doc_) {
+        *start = *end = 0;
+        return colour;
+    }
+    offset = qBound<qsizetype>(0, offset, doc_->length());
+    const Line &l = line(doc_->buffer().lineOf(offset));
+    const qsizetype column = offset - l.start;
+    qsizetype from = 0, to = qMin(doc_->length(), l.start + l.length + 1) - l.start;
+    for (const LineStyler::Style &style : l.styles) {
+        if (style.start + style.length <= column) {
+            from = style.start + style.length;
+            continue;
+        }
+        if (style.start <= column) {
+            colour = QColor::fromRgba(style.colour);
+            from = style.start;
+            to = style.start + style.length;
+        } else {
+            to = style.start;
+        }
+        break;
+    }
+    *start = l.start + from;
+    *end = l.start + to;
+    return colour;
+}
+
 QRect TextView::caretRect() const
 {
     QRect rect = rectAt(caret_);
@@ -1129,12 +1183,17 @@ void TextView::onContentsChange(qsizetype from, qsizetype removed, qsizetype add
     }
     updateScrollBars();
     viewport()->update(changed);
-    if (QAccessible::isActive())
-        notifyTextViewChange(this, from, removed, added);
+    if (QAccessible::isActive() && isVisible())
+        notifyTextViewChange(this, from, removed > 0 ? before_.mid(from, removed) : QString(), added);
+    before_ = doc_->snapshot();
     if (caret_ != oldCaret || anchor_ != oldAnchor) {
         emit cursorPositionChanged();
-        if (oldCaret != oldAnchor || caret_ != anchor_)
+        if (caret_ != oldCaret)
+            notifyAccessibleCaret();
+        if (oldCaret != oldAnchor || caret_ != anchor_) {
             emit selectionChanged();
+            notifyAccessibleSelection();
+        }
     }
 }
 
@@ -1170,8 +1229,10 @@ void TextView::setCaret(qsizetype anchor, qsizetype position, bool ensureVisible
         emit cursorPositionChanged();
         notifyAccessibleCaret();
     }
-    if (reselected && (hadSelection || hasSelection()))
+    if (reselected && (hadSelection || hasSelection())) {
         emit selectionChanged();
+        notifyAccessibleSelection();
+    }
 }
 
 void TextView::setSelection(qsizetype anchor, qsizetype position)
@@ -1211,6 +1272,16 @@ void TextView::selectAll()
     desiredX_ = -1;
     setCaret(0, doc_->length(), false);
     copyToSelectionClipboard();
+}
+
+void TextView::deleteSelection()
+{
+    if (!hasSelection())
+        return;
+    if (isSignalConnected(QMetaMethod::fromSignal(&TextView::deleteRequested)))
+        emit deleteRequested();
+    else
+        insertText({});
 }
 
 void TextView::copy()
@@ -1852,8 +1923,16 @@ void TextView::dropEvent(QDropEvent *event)
     setFocus();
 }
 
+// Only a view that is shown speaks: the hidden pane of a pair follows the
+// same changes silently.
 void TextView::notifyAccessibleCaret()
 {
-    if (QAccessible::isActive())
+    if (QAccessible::isActive() && isVisible())
         notifyTextViewCaret(this, caret_);
+}
+
+void TextView::notifyAccessibleSelection()
+{
+    if (QAccessible::isActive() && isVisible())
+        notifyTextViewSelection(this, anchor_, caret_);  // from the anchor, as Qt's editors tell it
 }

@@ -54,6 +54,9 @@ public:
     void setSelection(qsizetype anchor, qsizetype position);
     // Replaces the selection, or inserts at the caret; the caret follows it.
     void insertText(QStringView text);
+    // Deletes the selection as the Delete key does: by the command of the
+    // owner that listens to deleteRequested(), else here.
+    void deleteSelection();
 
     // The caret's rectangle in viewport coordinates, and that of the caret
     // as it would stand at `offset`.
@@ -61,6 +64,12 @@ public:
     QRect rectAt(qsizetype offset) const;
     // The text position nearest a point of the viewport.
     qsizetype offsetAt(const QPoint &point) const;
+    // The row on screen that holds `offset`: [start, end), the line break
+    // counted in the line's last row. Unwrapped, a row is a whole line.
+    std::pair<qsizetype, qsizetype> rowAt(qsizetype offset) const;
+    // The colour the character at `offset` is shown in, and the stretch
+    // [start, end) of its line shown in that colour around it.
+    QColor colourAt(qsizetype offset, qsizetype *start, qsizetype *end) const;
     void ensureCaretVisible();
     // The text of the input method's composition, shown at the caret.
     QString preeditText() const { return preedit_; }
@@ -87,6 +96,8 @@ public slots:
 signals:
     void cursorPositionChanged();
     void selectionChanged();
+    // The selection is to be deleted by the owner's Delete command, with what that command keeps for Undo.
+    void deleteRequested();
 
 protected:
     bool event(QEvent *event) override;
@@ -200,9 +211,12 @@ private:
     void startDrag();
     void insertFromMime(const QMimeData *mime, qsizetype at);
     void notifyAccessibleCaret();
+    void notifyAccessibleSelection();
 
     TextDocument *doc_ = nullptr;
     QPointer<TextDocument> ownDoc_;
+    // The text as of the last change taken in: what the next one removes is read from it.
+    TextBuffer::Snapshot before_;
     bool wraps_ = false;
     qsizetype caret_ = 0;
     qsizetype anchor_ = 0;

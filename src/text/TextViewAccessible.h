@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 class TextView;
 
@@ -9,4 +9,6 @@ class TextView;
 // O(log n).
 void installTextViewAccessibility();
 void notifyTextViewCaret(TextView *view, qsizetype caret);
-void notifyTextViewChange(TextView *view, qsizetype from, qsizetype removed, qsizetype added);
+void notifyTextViewSelection(TextView *view, qsizetype anchor, qsizetype position);
+// `removed` is the text the change took away, `added` how much it put in its place.
+void notifyTextViewChange(TextView *view, qsizetype from, const QString &removed, qsizetype added);

@@ -94,5 +94,12 @@ exit_from_menu "a file named on the command line"
 # 10. The pane under real keys and mouse: typing, selections, a drag of text.
 . "$(dirname "$0")/editing.sh"
 
+# 11. A screen reader listening over AT-SPI reads and edits the pane.
+dbus-run-session -- "$(dirname "$0")/screen-reader.sh" "$BIN" "$OUT/screen-reader.log" >>"$LOG" 2>&1
+SR=$?
+grep -E '^(ok|FAIL):' "$OUT/screen-reader.log" | tee -a "$LOG"
+[ "$SR" = 0 ] || fail "a screen reader over AT-SPI (see $OUT/screen-reader.log)"
+note "ok: a screen reader reads and edits the pane over AT-SPI"
+
 cleanup
 exit 0

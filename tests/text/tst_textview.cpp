@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextCharFormat>
 
+#include "support/AccessibleListener.h"
 #include "text/TextDocument.h"
 #include "text/TextView.h"
 
@@ -78,6 +80,11 @@ private slots:
     void pageKeysScroll();
     void inputMethodPreeditAndCommit();
     void accessibleTextAndCaret();
+    void caretAndSelectionNewsAsPlainTextEdit();
+    void wordsAndLinesAsPlainTextEdit();
+    void wrappedRowsAreReadAsLines_data();
+    void wrappedRowsAreReadAsLines();
+    void attributesOfACharacter();
 };
 
 void TestTextView::keys_data()
@@ -446,6 +453,257 @@ void TestTextView::accessibleTextAndCaret()
     QCOMPARE(s.view.selectedText(), QStringLiteral("first"));
     QVERIFY(text->characterRect(0).isValid());
     QCOMPARE(text->offsetAtPoint(s.view.viewport()->mapToGlobal(s.at(13))), 13);
+}
+
+// What a reader is told after each key: the last caret position and the last
+// selection announced, the same from our view as from Qt's own editor.
+void TestTextView::caretAndSelectionNewsAsPlainTextEdit()
+{
+    const QString text = QStringLiteral("one two\nthree four");
+    const std::pair<int, Qt::KeyboardModifiers> keys[] = {
+            {Qt::Key_X, {}},
+            {Qt::Key_Y, {}},
+            {Qt::Key_Right, {}},
+            {Qt::Key_Right, Qt::ShiftModifier},
+            {Qt::Key_Right, Qt::ShiftModifier},
+            {Qt::Key_Left, {}},
+            {Qt::Key_Down, {}},
+            {Qt::Key_End, Qt::ShiftModifier},
+            {Qt::Key_Backspace, {}},
+            {Qt::Key_Home, Qt::ShiftModifier},
+            {Qt::Key_Z, {}},
+            {Qt::Key_A, Qt::ControlModifier},
+            {Qt::Key_Right, {}},
+    };
+    const QStringList kinds{QStringLiteral("caret"), QStringLiteral("selection")};
+    const auto told = [&](QWidget *editor) {
+        Listener l;
+        QStringList out;
+        for (const auto &[key, modifiers] : keys) {
+            l.take(nullptr, {});
+            QTest::keyClick(editor, Qt::Key(key), modifiers);
+            QString caret = QStringLiteral("-"), selection = QStringLiteral("-");
+            for (const Heard &e : l.take(editor, kinds)) {
+                if (e.kind == QLatin1String("caret"))
+                    caret = QString::number(e.position);
+                else
+                    selection = QStringLiteral("%1-%2").arg(e.position).arg(e.inserted);
+            }
+            out << caret + QLatin1Char(' ') + selection;
+        }
+        return out;
+    };
+    QPlainTextEdit qt;
+    qt.setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10));  // Up and Down keep to the same x
+    qt.setPlainText(text);
+    qt.resize(400, 300);
+    qt.show();
+    qt.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&qt));
+    const QStringList expected = told(&qt);
+    QCOMPARE(expected.mid(0, 2), (QStringList{QStringLiteral("1 -"), QStringLiteral("2 -")}));  // heard at all
+    qt.hide();
+    Shown s(text);
+    QCOMPARE(told(&s.view), expected);
+    QCOMPARE(s.text(), qt.toPlainText());
+
+    // The mouse selects as the keys do.
+    s.view.document()->setText(text);
+    Listener l;
+    QTest::mouseClick(s.view.viewport(), Qt::LeftButton, {}, s.at(1));
+    QTest::mouseClick(s.view.viewport(), Qt::LeftButton, Qt::ShiftModifier, s.at(4));
+    QList<Heard> heard = l.take(&s.view, {QStringLiteral("selection")});
+    QCOMPARE(heard.size(), 1);
+    QCOMPARE(heard.last().position, 1);
+    QCOMPARE(heard.last().inserted, QStringLiteral("4"));
+    QTest::mouseDClick(s.view.viewport(), Qt::LeftButton, {}, s.at(s.text().size() - 2));
+    heard = l.take(&s.view, {QStringLiteral("selection")});
+    QVERIFY(!heard.isEmpty());
+    QCOMPARE(s.view.selectedText(), QStringLiteral("four"));
+    QCOMPARE(heard.last().inserted, QString::number(s.text().size()));
+}
+
+// A reader moving by words or lines meets the same units in our view as in
+// Qt's own editor, at every offset, punctuation and spaces included. Where
+// Qt's editor answers the unit before or after with the unit itself (at the
+// ends of the text, and after a word), ours gives the neighbour.
+void TestTextView::wordsAndLinesAsPlainTextEdit()
+{
+    const QString text = QStringLiteral("Hello,  world! <cfset a.b = \"x-y\">\n\n  tab\tend. 3.14 foo_bar");
+    QPlainTextEdit qt;
+    qt.setPlainText(text);
+    qt.resize(800, 300);
+    qt.show();
+    Shown s(text, false, QSize(800, 300));
+    QAccessibleTextInterface *theirs = QAccessible::queryAccessibleInterface(&qt)->textInterface();
+    QAccessibleTextInterface *ours = QAccessible::queryAccessibleInterface(&s.view)->textInterface();
+    struct Unit
+    {
+        int start = -2, end = -2;
+        QString text;
+        bool operator==(const Unit &) const = default;
+    };
+    using Ask = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int *, int *) const;
+    const auto unit = [](QAccessibleTextInterface *t, Ask ask, int offset, QAccessible::TextBoundaryType type) {
+        Unit u;
+        u.text = (t->*ask)(offset, type, &u.start, &u.end);
+        return u;
+    };
+    QStringList differ;
+    for (const QAccessible::TextBoundaryType type :
+         {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::LineBoundary}) {
+        for (int offset = 0; offset <= text.size(); ++offset) {
+            const Unit at = unit(ours, &QAccessibleTextInterface::textAtOffset, offset, type);
+            const Unit before = unit(ours, &QAccessibleTextInterface::textBeforeOffset, offset, type);
+            const Unit after = unit(ours, &QAccessibleTextInterface::textAfterOffset, offset, type);
+            const Unit qtAt = unit(theirs, &QAccessibleTextInterface::textAtOffset, offset, type);
+            const Unit qtBefore = unit(theirs, &QAccessibleTextInterface::textBeforeOffset, offset, type);
+            const Unit qtAfter = unit(theirs, &QAccessibleTextInterface::textAfterOffset, offset, type);
+            const bool beforeRight =
+                    before == qtBefore || (qtBefore.start >= at.start && (before.start < 0 || before.end <= at.start));
+            const bool afterRight =
+                    after == qtAfter || (qtAfter.end <= at.end && (after.start < 0 || after.start >= at.end));
+            if (at != qtAt || !beforeRight || !afterRight)
+                differ << QStringLiteral("offset %1, boundary %2: at %3-%4 (Qt %5-%6), before %7-%8 (Qt %9-%10), "
+                                         "after %11-%12 (Qt %13-%14)")
+                                  .arg(offset)
+                                  .arg(int(type))
+                                  .arg(at.start)
+                                  .arg(at.end)
+                                  .arg(qtAt.start)
+                                  .arg(qtAt.end)
+                                  .arg(before.start)
+                                  .arg(before.end)
+                                  .arg(qtBefore.start)
+                                  .arg(qtBefore.end)
+                                  .arg(after.start)
+                                  .arg(after.end)
+                                  .arg(qtAfter.start)
+                                  .arg(qtAfter.end);
+        }
+    }
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.mid(0, 8).join(QLatin1Char('\n'))));
+}
+
+void TestTextView::wrappedRowsAreReadAsLines_data()
+{
+    QTest::addColumn<QString>("paragraph");
+    QTest::addColumn<int>("width");
+    QTest::newRow("280 characters in three rows") << repeated(QStringLiteral("word, "), 280).left(280) << 1100;
+    QTest::newRow("a long line laid out by rows") << repeated(QStringLiteral("wrapped "), 30000) << 400;
+}
+
+// Wrapped, a reader's line is a row on screen, as in QPlainTextEdit; the
+// rectangles and the points of its characters lie on that row.
+void TestTextView::wrappedRowsAreReadAsLines()
+{
+    QFETCH(QString, paragraph);
+    QFETCH(int, width);
+    const QString text = paragraph + QStringLiteral("\nlast");
+    Shown s(text, true, QSize(width, 300));
+    QAccessibleTextInterface *t = QAccessible::queryAccessibleInterface(&s.view)->textInterface();
+    // Rows read one after another give the text back, each on one height.
+    QStringList rows;
+    for (int offset = 0, start = 0, end = 0; offset < text.size() && rows.size() < 3; offset = end) {
+        rows << t->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(start, offset);
+        QVERIFY(end > start);
+        QCOMPARE(s.view.rectAt(end - 1).top(), s.view.rectAt(start).top());
+        if (end < paragraph.size())
+            QVERIFY(s.view.rectAt(end).top() > s.view.rectAt(start).top());
+        for (int o = start; o < end && o < paragraph.size(); o += o + 8 < end ? 7 : 1) {  // the row's end too
+            const QRect rect = t->characterRect(o);
+            QCOMPARE(rect.top(), s.view.viewport()->mapToGlobal(s.view.rectAt(start).topLeft()).y());
+            QVERIFY(rect.width() > 1);
+            QCOMPARE(t->offsetAtPoint(rect.center()), o);
+        }
+        int before = -1, after = -1;
+        const QString previous = t->textBeforeOffset(offset, QAccessible::LineBoundary, &before, &after);
+        if (start > 0) {
+            QCOMPARE(previous, rows.at(rows.size() - 2));
+            QCOMPARE(after, start);
+        } else {
+            QCOMPARE(previous, QString());
+        }
+    }
+    QCOMPARE(rows.size(), 3);
+    if (paragraph.size() == 280) {
+        QCOMPARE(rows.join(QString()), paragraph);  // three rows, none with the break
+    } else {
+        QVERIFY(rows.join(QString()).size() < paragraph.size());
+        QVERIFY(paragraph.startsWith(rows.join(QString())));
+    }
+    int start = -1, end = -1;
+    QCOMPARE(t->textAtOffset(text.size() - 1, QAccessible::LineBoundary, &start, &end), QStringLiteral("last"));
+}
+
+namespace {
+// Colours digits red.
+class DigitStyler : public LineStyler
+{
+public:
+    State styleLine(QStringView line, State state, QList<Style> *styles) const override
+    {
+        for (qsizetype i = 0; styles && i < line.size(); ++i)
+            if (line[i].isDigit()) {
+                qsizetype j = i;
+                while (j < line.size() && line[j].isDigit())
+                    ++j;
+                styles->append({int(i), int(j - i), qRgb(255, 0, 0)});
+                i = j;
+            }
+        return state;
+    }
+    QString toolTip(QStringView, State, qsizetype) const override { return QString(); }
+    void usePalette(const QPalette &) override {}
+};
+
+QMap<QString, QString> attributeMap(const QString &attributes)
+{
+    QMap<QString, QString> out;
+    for (const QString &pair : attributes.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        out.insert(pair.section(QLatin1Char(':'), 0, 0), pair.section(QLatin1Char(':'), 1));
+    return out;
+}
+}  // namespace
+
+// A reader asks what a character looks like: the font and its colour, in the
+// attributes Qt's own editor gives.
+void TestTextView::attributesOfACharacter()
+{
+    DigitStyler styler;
+    Shown s(QStringLiteral("ab 77 cd\nx"));
+    s.view.setStyler(&styler);
+    QAccessibleTextInterface *t = QAccessible::queryAccessibleInterface(&s.view)->textInterface();
+    int start = -1, end = -1;
+    const QMap<QString, QString> digit = attributeMap(t->attributes(4, &start, &end));
+    QCOMPARE(start, 3);
+    QCOMPARE(end, 5);
+    QCOMPARE(digit.value(QStringLiteral("color")), QStringLiteral("rgb(255,0,0)"));
+    QCOMPARE(digit.value(QStringLiteral("font-family")), QStringLiteral("\"DejaVu Sans Mono\""));
+    QCOMPARE(digit.value(QStringLiteral("font-size")), QStringLiteral("10pt"));
+    // A number: Qt's AT-SPI bridge passes a weight on only as one.
+    QCOMPARE(digit.value(QStringLiteral("font-weight")), QString::number(QFont::Normal));
+    const QColor text = s.view.palette().color(QPalette::Text);
+    const QMap<QString, QString> plain = attributeMap(t->attributes(6, &start, &end));
+    QCOMPARE(plain.value(QStringLiteral("color")),
+             QStringLiteral("rgb(%1,%2,%3)").arg(text.red()).arg(text.green()).arg(text.blue()));
+    QCOMPARE(start, 5);
+    QCOMPARE(end, 9);  // to the line's end, its break included
+
+    // The names and forms are Qt's own editor's, for the bridge to translate.
+    QPlainTextEdit qt;
+    qt.setFont(s.view.font());
+    qt.setPlainText(QStringLiteral("ab 77 cd"));
+    const QMap<QString, QString> theirs =
+            attributeMap(QAccessible::queryAccessibleInterface(&qt)->textInterface()->attributes(1, &start, &end));
+    const QMap<QString, QString> ours = attributeMap(t->attributes(1, &start, &end));
+    for (const QString &name :
+         {QStringLiteral("font-family"), QStringLiteral("font-size"), QStringLiteral("font-style")}) {
+        QVERIFY2(theirs.contains(name), qPrintable(theirs.keys().join(QLatin1Char(' '))));
+        QCOMPARE(ours.value(name), theirs.value(name));
+    }
+    s.view.setStyler(nullptr);
 }
 
 QTEST_MAIN(TestTextView)
