@@ -918,6 +918,37 @@ private:
 };
 }  // namespace
 
+QString stateName(State state)
+{
+    const Fields f = unpack(state);
+    if (f.commentDepth > 0)
+        return QStringLiteral("comment");
+    if (f.frameCount > 0) {
+        if (f.frames[f.frameCount - 1] == Frame::Hash)
+            return QStringLiteral("expression");
+        return f.mode == Mode::TagValue && f.frameCount == 1 ? QStringLiteral("value") : QStringLiteral("string");
+    }
+    switch (f.mode) {
+    case Mode::TagAttrs:
+    case Mode::TagAfterEq:
+    case Mode::TagValue:
+    case Mode::TagBareValue: return QStringLiteral("tag");
+    case Mode::TagExpr: return QStringLiteral("tagExpression");
+    case Mode::Script:
+    case Mode::ScriptLineComment: return QStringLiteral("script");
+    case Mode::ScriptBlockComment: return QStringLiteral("scriptComment");
+    case Mode::Text:
+    case Mode::Count: break;
+    }
+    switch (f.raw) {
+    case Raw::Script: return QStringLiteral("scriptElement");
+    case Raw::Style: return QStringLiteral("styleElement");
+    case Raw::HtmlComment: return QStringLiteral("htmlComment");
+    case Raw::None: break;
+    }
+    return f.outputDepth > 0 ? QStringLiteral("output") : QStringLiteral("text");
+}
+
 Lexer::Lexer(const Cf7Names &names)
     : names_(names)
 {}

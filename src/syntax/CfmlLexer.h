@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QStringView>
 
 #include "syntax/Cf7Names.h"
@@ -37,6 +38,11 @@ struct Span
 
 using State = quint32;  // everything the lexer must remember between lines
 constexpr State kInitialState = 0;
+
+// What a state holds open, for tools and tests: "text" where a page or a script component may
+// end, else the innermost construct ("comment", "string", "expression", "tag", "script",
+// "output", ...).
+QString stateName(State state);
 
 class Lexer
 {

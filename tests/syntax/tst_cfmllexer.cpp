@@ -104,6 +104,8 @@ private slots:
     // QTest finds a test's table by the name test_data.
     void lexes_data();  // NOLINT(readability-identifier-naming)
     void lexes();
+    void holdsOnRealCode_data();  // NOLINT(readability-identifier-naming)
+    void holdsOnRealCode();
     void samplesKeepTheRules();
     void randomTextKeepsTheRules();
     void lexerUsesTheNamesItIsGiven();
@@ -322,6 +324,38 @@ void TestCfmlLexer::lexes()
         actual << render(line, spans);
     }
     QCOMPARE(actual, expected);
+    QCOMPARE(checkLines(lexer, lines, Cfml::kInitialState), QString());
+}
+
+// What real pages do that broke the colouring: each row the smallest text that shows it, the
+// pieces of each line and the state the text ends in.
+void TestCfmlLexer::holdsOnRealCode_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("expected");  // one entry a line
+    QTest::addColumn<QString>("end");
+
+    // The state a text ends in names what it leaves open.
+    QTest::newRow("what is left open") << QStringList{"<cfoutput><!--- a"}
+                                       << QStringList{"CfTag:<cfoutput|CfTag:>|Comment:<!--- a"} << "comment";
+}
+
+void TestCfmlLexer::holdsOnRealCode()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, end);
+    QCOMPARE(expected.size(), lines.size());
+    const Cfml::Lexer lexer;
+    State state = Cfml::kInitialState;
+    QStringList actual;
+    for (const QString &line : lines) {
+        QList<Span> spans;
+        state = lexer.lexLine(line, state, &spans);
+        actual << render(line, spans);
+    }
+    QCOMPARE(actual, expected);
+    QCOMPARE(Cfml::stateName(state), end);
     QCOMPARE(checkLines(lexer, lines, Cfml::kInitialState), QString());
 }
 
