@@ -10,13 +10,15 @@ namespace {
 using namespace std::string_view_literals;
 
 enum class Mode : quint8 {
+    Lead,                // the start of the text: nothing but blanks and comments yet
+    LeadComment,         // a /* */ comment there, as a script component opens with
     Text,                // markup, or the text of <script>, <style> or <!-- --> (see Raw)
     TagAttrs,            // in a tag, before an attribute or the tag's end
     TagAfterEq,          // after "name=", before the value
     TagValue,            // in a quoted value; the bottom frame is its quote
     TagBareValue,        // in an unquoted value
     TagExpr,             // the expression of <cfset>, <cfif>, <cfelseif>, <cfreturn>
-    Script,              // between <cfscript> and </cfscript>
+    Script,              // between <cfscript> and </cfscript>, or all of a script component
     ScriptLineComment,   // "//" to the end of the line
     ScriptBlockComment,  // /* ... */
     Count
@@ -33,19 +35,21 @@ enum class Outer : quint8 { None, Attrs, DoubleQuoted, SingleQuoted };
 // What a construct holds open: #expressions#, strings and quoted values nest in one another.
 enum class Frame : quint8 { None, Hash, DoubleQuoted, SingleQuoted };
 
-constexpr int kMaxFrames = 6;
-constexpr int kMaxCommentDepth = 15;
+constexpr int kMaxFrames = 5;
+constexpr int kMaxCommentDepth = 7;
 constexpr int kMaxOutputDepth = 7;
 
-// The state's bits: mode 0-3, comment depth 4-7, output depth 8-10, tag kind 11-12, effect 13-15,
-// raw 16-17, outer 18-19, then the frames, two bits each from the bottom, ended by None.
+// The state's bits: mode 0-3, comment depth 4-6, output depth 7-9, tag kind 10-11, effect 12-14,
+// raw 15-16, outer 17-18, the flags 19-21, then the frames, two bits each from the bottom, ended
+// by None.
 constexpr int kDepthShift = 4;
-constexpr int kOutputShift = 8;
-constexpr int kTagShift = 11;
-constexpr int kEffectShift = 13;
-constexpr int kRawShift = 16;
-constexpr int kOuterShift = 18;
-constexpr int kFrameShift = 20;
+constexpr int kOutputShift = 7;
+constexpr int kTagShift = 10;
+constexpr int kEffectShift = 12;
+constexpr int kRawShift = 15;
+constexpr int kOuterShift = 17;
+constexpr int kScriptFileShift = 19;
+constexpr int kFrameShift = 22;
 
 struct Fields
 {
@@ -56,6 +60,7 @@ struct Fields
     Effect effect = Effect::None;
     Raw raw = Raw::None;
     Outer outer = Outer::None;
+    bool scriptFile = false;  // the whole text is script: a script component
     std::array<Frame, kMaxFrames> frames{};
     int frameCount = 0;
 };
@@ -65,12 +70,13 @@ Fields unpack(State state)
     Fields f;
     const auto bits = [state](int shift, State mask) { return (state >> shift) & mask; };
     f.mode = bits(0, 0xF) < State(Mode::Count) ? Mode(bits(0, 0xF)) : Mode::Text;
-    f.commentDepth = int(bits(kDepthShift, 0xF));
+    f.commentDepth = int(bits(kDepthShift, 0x7));
     f.outputDepth = int(bits(kOutputShift, 0x7));
     f.tag = TagKind(bits(kTagShift, 0x3));
     f.effect = bits(kEffectShift, 0x7) < State(Effect::Count) ? Effect(bits(kEffectShift, 0x7)) : Effect::None;
     f.raw = Raw(bits(kRawShift, 0x3));
     f.outer = Outer(bits(kOuterShift, 0x3));
+    f.scriptFile = bits(kScriptFileShift, 1) != 0;
     for (int k = 0; k < kMaxFrames; ++k) {
         const auto frame = Frame(bits(kFrameShift + 2 * k, 0x3));
         if (frame == Frame::None)
@@ -87,7 +93,7 @@ State pack(const Fields &f)
 {
     State state = State(f.mode) | State(f.commentDepth) << kDepthShift | State(f.outputDepth) << kOutputShift
                   | State(f.tag) << kTagShift | State(f.effect) << kEffectShift | State(f.raw) << kRawShift
-                  | State(f.outer) << kOuterShift;
+                  | State(f.outer) << kOuterShift | State(f.scriptFile) << kScriptFileShift;
     for (int k = 0; k < f.frameCount; ++k)
         state |= State(f.frames[k]) << (kFrameShift + 2 * k);
     return state;
@@ -123,6 +129,12 @@ constexpr std::array<std::u16string_view, 20> kOperatorWords = {
 constexpr std::array<std::u16string_view, 16> kScriptWords = {
         u"var",  u"if",      u"else",  u"for",      u"in",     u"while",    u"do",  u"switch",
         u"case", u"default", u"break", u"continue", u"return", u"function", u"try", u"catch"};
+
+// What a script component says besides: later than ColdFusion 7, so only there.
+constexpr std::array<std::u16string_view, 19> kComponentWords = {
+        u"component", u"interface", u"extends", u"implements", u"property", u"import", u"abstract",
+        u"final",     u"static",    u"public",  u"private",    u"package",  u"remote", u"required",
+        u"new",       u"throw",     u"finally", u"null",       u"local"};
 
 // Names and words are ASCII; Qt's case-insensitive compare is several times slower than this.
 char16_t lowerAscii(char16_t c)
@@ -181,7 +193,7 @@ bool isBlank(char16_t c)
 }
 
 // The words the expression of a context knows besides the word operators.
-enum class Words : quint8 { Operators, CfSet, Script };
+enum class Words : quint8 { Operators, CfSet, Script, ScriptFile };
 
 // Lexes one line; the fields are the state, unpacked.
 class LineLexer
@@ -222,6 +234,8 @@ private:
             return;
         }
         switch (f_.mode) {
+        case Mode::Lead: lexLead(); break;
+        case Mode::LeadComment: lexScriptBlockComment(i_); break;
         case Mode::Text: lexText(i_); break;
         case Mode::TagValue:  // a value has its quote as a frame; without one it has ended
         case Mode::TagAttrs: lexTagAttrs(); break;
@@ -309,6 +323,65 @@ private:
                 dash = s_.indexOf(u'-', i_);
         }
         mark(from, i_, Kind::Comment);
+    }
+
+    // --- the start of the text
+
+    // A script component opens with its first word, after blanks and comments; anything else
+    // there is markup.
+    void lexLead()
+    {
+        while (i_ < n_ && isBlank(s_[i_].unicode()))
+            ++i_;
+        if (i_ == n_)
+            return;
+        if (startsAt(i_, u"<!---"sv)) {
+            enterComment();
+            return;
+        }
+        if (startsAt(i_, u"//"sv)) {
+            mark(i_, n_, Kind::ScriptComment);
+            i_ = n_;
+            return;
+        }
+        if (startsAt(i_, u"/*"sv)) {
+            const qsizetype from = i_;
+            f_.mode = Mode::LeadComment;
+            i_ += 2;
+            lexScriptBlockComment(from);
+            return;
+        }
+        const qsizetype end = scriptFileOpens();
+        if (end < 0) {
+            f_.mode = Mode::Text;
+            return;
+        }
+        // Marked once, at its first word: ColdFusion 7 has no script components.
+        mark(i_, end, Kind::UnknownKeyword);
+        i_ = end;
+        f_.scriptFile = true;
+        f_.mode = Mode::Script;
+    }
+
+    // Where the first word of a script component ends when one opens at i_, else -1:
+    // "component" or "interface" (then blanks, "{", attributes or the line's end), "abstract" or
+    // "final" before "component", or "import ...;".
+    qsizetype scriptFileOpens() const
+    {
+        qsizetype end = i_;
+        while (isIdentChar(at(end)))
+            ++end;
+        const QStringView word = s_.sliced(i_, end - i_);
+        const QStringView rest = s_.sliced(end);
+        if (sameWord(word, u"abstract"sv) || sameWord(word, u"final"sv))
+            return wordsAfter(end, {u"component"sv}) >= 0 ? end : -1;
+        if (sameWord(word, u"component"sv) || sameWord(word, u"interface"sv)) {
+            const bool opens = rest.trimmed().isEmpty() || rest.contains(u'{') || rest.contains(u'=');
+            return opens && (end == n_ || isBlank(at(end)) || at(end) == u'{') ? end : -1;
+        }
+        if (sameWord(word, u"import"sv))
+            return isBlank(at(end)) && rest.contains(u';') ? end : -1;
+        return -1;
     }
 
     // --- markup
@@ -701,7 +774,9 @@ private:
         const bool inHash = f_.frameCount > 0;
         const bool script = !inHash && f_.mode == Mode::Script;
         const bool tag = !inHash && f_.mode == Mode::TagExpr;
-        const Words words = script ? Words::Script : tag ? Words::CfSet : Words::Operators;
+        const Words words = script ? (f_.scriptFile ? Words::ScriptFile : Words::Script)
+                            : tag  ? Words::CfSet
+                                   : Words::Operators;
         while (i_ < n_) {
             if (!spans_) {
                 // Words and numbers colour the line but change nothing that lasts.
@@ -764,7 +839,7 @@ private:
                     enterComment();
                     return;
                 }
-                if (script && startsAtNoCase(i_, u"</cfscript"sv) && !isTagNameChar(at(i_ + 10))) {
+                if (script && !f_.scriptFile && startsAtNoCase(i_, u"</cfscript"sv) && !isTagNameChar(at(i_ + 10))) {
                     startTag(s_.sliced(i_ + 2, 8), true, i_ + 10, Outer::None);
                     return;
                 }
@@ -834,10 +909,12 @@ private:
         const QStringView word = s_.sliced(from, i_ - from);
         const bool declares = afterFunction_;
         afterFunction_ = false;
-        if (inWords(word, kOperatorWords) || (words == Words::Script && inWords(word, kScriptWords))
+        const bool script = words == Words::Script || words == Words::ScriptFile;
+        if (inWords(word, kOperatorWords) || (script && inWords(word, kScriptWords))
+            || (words == Words::ScriptFile && inWords(word, kComponentWords))
             || (words == Words::CfSet && sameWord(word, u"var"sv))) {
             mark(from, i_, Kind::Keyword);
-            afterFunction_ = words == Words::Script && sameWord(word, u"function"sv);
+            afterFunction_ = script && sameWord(word, u"function"sv);
             return;
         }
         // The operators of more than one word: GREATER THAN [OR EQUAL TO], LESS THAN ..., DOES NOT CONTAIN.
@@ -895,7 +972,7 @@ private:
             if (startsAt(i_, u"*/"sv)) {
                 i_ += 2;
                 mark(from, i_, Kind::ScriptComment);
-                f_.mode = Mode::Script;
+                f_.mode = f_.mode == Mode::LeadComment ? Mode::Lead : Mode::Script;
                 return;
             }
             if (startsAt(i_, u"<!---"sv)) {
@@ -929,13 +1006,15 @@ QString stateName(State state)
         return f.mode == Mode::TagValue && f.frameCount == 1 ? QStringLiteral("value") : QStringLiteral("string");
     }
     switch (f.mode) {
+    case Mode::Lead: return QStringLiteral("text");
     case Mode::TagAttrs:
     case Mode::TagAfterEq:
     case Mode::TagValue:
     case Mode::TagBareValue: return QStringLiteral("tag");
     case Mode::TagExpr: return QStringLiteral("tagExpression");
     case Mode::Script:
-    case Mode::ScriptLineComment: return QStringLiteral("script");
+    case Mode::ScriptLineComment: return f.scriptFile ? QStringLiteral("text") : QStringLiteral("script");
+    case Mode::LeadComment:
     case Mode::ScriptBlockComment: return QStringLiteral("scriptComment");
     case Mode::Text:
     case Mode::Count: break;

@@ -28,6 +28,7 @@ constexpr std::array<Colours, CfmlStyler::kKinds> kColours = {{
         {Kind::ScriptComment, "scriptComment", 0x5e5e5e, 0xa8a8a8},
         {Kind::Function, "function", 0x005f9e, 0x7cc4ff},
         {Kind::UnknownFunction, "unknownFunction", 0xb3001b, 0xff9090},
+        {Kind::UnknownKeyword, "unknownKeyword", 0xb3001b, 0xff9090},
 }};
 
 constexpr bool inKindOrder()
@@ -73,7 +74,7 @@ QString CfmlStyler::nameOf(Cfml::Kind kind)
 
 bool CfmlStyler::isMark(Cfml::Kind kind)
 {
-    return kind == Kind::UnknownCfTag || kind == Kind::UnknownFunction;
+    return kind == Kind::UnknownCfTag || kind == Kind::UnknownFunction || kind == Kind::UnknownKeyword;
 }
 
 LineStyler::State CfmlStyler::spansOf(QStringView line, State state, QList<Cfml::Span> *spans) const

@@ -27,7 +27,7 @@ public:
     static QString nameOf(Cfml::Kind kind);
     // Whether a span of the kind is marked as something ColdFusion 7 lacks.
     static bool isMark(Cfml::Kind kind);
-    static constexpr int kKinds = int(Cfml::Kind::UnknownFunction) + 1;
+    static constexpr int kKinds = int(Cfml::Kind::UnknownKeyword) + 1;
 
 private:
     const Cf7Names &names_;

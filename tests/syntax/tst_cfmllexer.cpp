@@ -30,6 +30,7 @@ QString kindName(Kind kind)
     case Kind::ScriptComment: return QStringLiteral("ScriptComment");
     case Kind::Function: return QStringLiteral("Function");
     case Kind::UnknownFunction: return QStringLiteral("UnknownFunction");
+    case Kind::UnknownKeyword: return QStringLiteral("UnknownKeyword");
     }
     return QStringLiteral("?");
 }
@@ -338,6 +339,43 @@ void TestCfmlLexer::holdsOnRealCode_data()
     // The state a text ends in names what it leaves open.
     QTest::newRow("what is left open") << QStringList{"<cfoutput><!--- a"}
                                        << QStringList{"CfTag:<cfoutput|CfTag:>|Comment:<!--- a"} << "comment";
+    // Script components: script from the start, marked once.
+    QTest::newRow("a script component") << QStringList{"component {", R"(function f() { if (a<b) { return "x"; } })",
+                                                       "// done", "}"}
+                                        << QStringList{"UnknownKeyword:component",
+                                                       R"(Keyword:function|Keyword:if|Keyword:return|String:"x")",
+                                                       "ScriptComment:// done", ""}
+                                        << "text";
+    QTest::newRow("a script component after comments and an import")
+            << QStringList{"",
+                           "<!--- c --->",
+                           "/**",
+                           " * A <b>thing</b>",
+                           " */",
+                           "import a.b;",
+                           R"(component accessors="true" extends="x" {)",
+                           R"(    property name="n" type="string";)",
+                           "    public any function init() { return new Foo(); }",
+                           "}"}
+            << QStringList{"",
+                           "Comment:<!--- c --->",
+                           "ScriptComment:/**",
+                           "ScriptComment: * A <b>thing</b>",
+                           "ScriptComment: */",
+                           "UnknownKeyword:import",
+                           R"(Keyword:component|String:"true"|Keyword:extends|String:"x")",
+                           R"(Keyword:property|String:"n"|String:"string")",
+                           "Keyword:public|Keyword:function|Keyword:return|Keyword:new",
+                           ""}
+            << "text";
+    QTest::newRow("abstract components and interfaces")
+            << QStringList{"abstract component {}", "interface {"}
+            << QStringList{"UnknownKeyword:abstract|Keyword:component", "Keyword:interface"} << "text";
+    QTest::newRow("a page that begins with the word is markup")
+            << QStringList{"component of the page <b>#x#</b>", "<cfscript>component = 1;</cfscript>"}
+            << QStringList{"HtmlTag:<b|HtmlTag:>|HtmlTag:</b|HtmlTag:>",
+                           "CfTag:<cfscript|CfTag:>|Number:1|CfTag:</cfscript|CfTag:>"}
+            << "text";
 }
 
 void TestCfmlLexer::holdsOnRealCode()
@@ -360,7 +398,7 @@ void TestCfmlLexer::holdsOnRealCode()
 }
 
 // Every line of every file of the library, carrying the state through each file; a page that
-// closes what it opens ends where it began.
+// closes what it opens ends in plain text.
 void TestCfmlLexer::samplesKeepTheRules()
 {
     const QString samples = QFINDTESTDATA("../../samples");
@@ -376,7 +414,8 @@ void TestCfmlLexer::samplesKeepTheRules()
         const QString problem = checkLines(lexer, lines, Cfml::kInitialState, &last);
         QVERIFY2(problem.isEmpty(), qPrintable(path + QStringLiteral(": ") + problem));
         if (path.endsWith(QLatin1String(".cfm")))
-            QVERIFY2(last == Cfml::kInitialState, qPrintable(path + QStringLiteral(" ends in a construct")));
+            QVERIFY2(Cfml::stateName(last) == QLatin1String("text"),
+                     qPrintable(path + QStringLiteral(" ends in ") + Cfml::stateName(last)));
         ++files;
     }
     QVERIFY2(files > 400, qPrintable(QString::number(files)));
