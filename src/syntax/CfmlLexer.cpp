@@ -751,7 +751,7 @@ private:
                 i_ += at(i_ + 1) == u'#' ? 2 : 1;
                 continue;
             }
-            if (startsAt(i_, u"<!---"sv)) {
+            if (value && startsAt(i_, u"<!---"sv)) {  // in a string of an expression it is text
                 mark(from, i_, kind);
                 enterComment();
                 return;

@@ -128,9 +128,10 @@ void TestCfmlLexer::lexes_data()
     QTest::newRow("nested comment over lines") << QStringList{"<!--- a <!--- b", "---> still c", "---> <cfset x = 1>"}
                                                << QStringList{"Comment:<!--- a <!--- b", "Comment:---> still c",
                                                               "Comment:--->|CfTag:<cfset|Number:1|CfTag:>"};
-    QTest::newRow("comments inside a tag and a string")
-            << QStringList{R"(<cfset x = "a<!--- no --->b" <!--- c --->>)"}
-            << QStringList{R"(CfTag:<cfset|String:"a|Comment:<!--- no --->|String:b"|Comment:<!--- c --->|CfTag:>)"};
+    QTest::newRow("comments inside a tag and a value")
+            << QStringList{R"(<cfset x = "a" <!--- c --->><cfparam name="a<!--- no --->b">)"}
+            << QStringList{R"(CfTag:<cfset|String:"a"|Comment:<!--- c --->|CfTag:>|CfTag:<cfparam|)"
+                           R"(AttributeName:name|AttributeValue:"a|Comment:<!--- no --->|AttributeValue:b"|CfTag:>)"};
     QTest::newRow("HTML comments, over lines too")
             << QStringList{"<!-- a <p> -- b --> <p>", "<!-- x", "y --> z"}
             << QStringList{"HtmlComment:<!-- a <p> -- b -->|HtmlTag:<p|HtmlTag:>", "HtmlComment:<!-- x",
@@ -375,6 +376,18 @@ void TestCfmlLexer::holdsOnRealCode_data()
             << QStringList{"component of the page <b>#x#</b>", "<cfscript>component = 1;</cfscript>"}
             << QStringList{"HtmlTag:<b|HtmlTag:>|HtmlTag:</b|HtmlTag:>",
                            "CfTag:<cfscript|CfTag:>|Number:1|CfTag:</cfscript|CfTag:>"}
+            << "text";
+    // A CFML comment does not open inside a string of an expression.
+    QTest::newRow("<!--- in a script string")
+            << QStringList{"<cfscript>", R"(m = REFind("<!---", s);)", "x = 1;", "</cfscript>"}
+            << QStringList{"CfTag:<cfscript|CfTag:>", R"(Function:REFind|String:"<!---")", "Number:1",
+                           "CfTag:</cfscript|CfTag:>"}
+            << "text";
+    QTest::newRow("<!--- in a cfset string and in an expression's")
+            << QStringList{R"(<cfset s = "<!--- x">)", R"(<cfoutput>#Len('<!---')#</cfoutput><p>)"}
+            << QStringList{R"(CfTag:<cfset|String:"<!--- x"|CfTag:>)",
+                           "CfTag:<cfoutput|CfTag:>|Expression:#|Function:Len|String:'<!---'|Expression:#|"
+                           "CfTag:</cfoutput|CfTag:>|HtmlTag:<p|HtmlTag:>"}
             << "text";
 }
 
