@@ -616,8 +616,8 @@ private:
                 return;
             }
             if (c == u'"' || c == u'\'') {
-                openValue();
-                return;
+                ++i_;  // a quote opens a value only after "=": a stray one is part of the tag
+                continue;
             }
             if (c == u'#' && attributesEvaluate()) {
                 if (hash())
@@ -731,7 +731,8 @@ private:
                 break;
             const char16_t c = s_[i_].unicode();
             if (c == quote) {
-                if (at(i_ + 1) == quote) {
+                // CF reads a doubled quote as one; a browser ends an HTML value at the first.
+                if (at(i_ + 1) == quote && !(value && f_.tag == TagKind::Html)) {
                     i_ += 2;
                     continue;
                 }

@@ -389,6 +389,13 @@ void TestCfmlLexer::holdsOnRealCode_data()
                            "CfTag:<cfoutput|CfTag:>|Expression:#|Function:Len|String:'<!---'|Expression:#|"
                            "CfTag:</cfoutput|CfTag:>|HtmlTag:<p|HtmlTag:>"}
             << "text";
+    // A stray quote in an HTML tag is part of the tag.
+    QTest::newRow("a stray quote in an HTML tag")
+            << QStringList{R"(<input type="text" size="20""><b>x</b>)", R"(<p class="a">y</p>)"}
+            << QStringList{R"(HtmlTag:<input|AttributeName:type|AttributeValue:"text"|AttributeName:size|)"
+                           R"(AttributeValue:"20"|HtmlTag:>|HtmlTag:<b|HtmlTag:>|HtmlTag:</b|HtmlTag:>)",
+                           R"(HtmlTag:<p|AttributeName:class|AttributeValue:"a"|HtmlTag:>|HtmlTag:</p|HtmlTag:>)"}
+            << "text";
 }
 
 void TestCfmlLexer::holdsOnRealCode()
