@@ -458,16 +458,15 @@ private:
         endComment(i_);
     }
 
-    // At a '#' where # evaluates: "##" is a literal #; a # with no other # after it on the line
-    // is taken as plain text, so one typed # does not turn the rest of a page into an expression.
-    // Returns true when an expression opened.
+    // At a '#' where # evaluates: "##" is a literal #; see hashOpens for the rest. Returns true
+    // when an expression opened.
     bool hash()
     {
         if (at(i_ + 1) == u'#') {
             i_ += 2;
             return false;
         }
-        if (full() || s_.indexOf(u'#', i_ + 1) < 0) {
+        if (!hashOpens()) {
             ++i_;
             return false;
         }
@@ -476,7 +475,22 @@ private:
         ++i_;
         return true;
     }
-    bool hashOpens() const { return at(i_ + 1) != u'#' && !full() && s_.indexOf(u'#', i_ + 1) >= 0; }
+    // A # opens an expression when another # follows on the line, or when it opens a call or an
+    // index (#buildURL(a, ... / #a[) that goes on over the next lines. Any other lone # is text,
+    // so one typed # does not turn the rest of a page into an expression.
+    bool hashOpens() const
+    {
+        if (at(i_ + 1) == u'#' || full())
+            return false;
+        if (s_.indexOf(u'#', i_ + 1) >= 0)
+            return true;
+        qsizetype p = i_ + 1;
+        if (!isIdentStart(at(p)))
+            return false;
+        while (isIdentChar(at(p)) || (at(p) == u'.' && isIdentStart(at(p + 1))))
+            ++p;
+        return at(p) == u'(' || at(p) == u'[';
+    }
 
     // At '<': whether a tag opens, that is a name follows (a <cf...> one when cfOnly).
     bool tagAt(bool cfOnly) const

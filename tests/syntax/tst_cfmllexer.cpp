@@ -396,6 +396,19 @@ void TestCfmlLexer::holdsOnRealCode_data()
                            R"(AttributeValue:"20"|HtmlTag:>|HtmlTag:<b|HtmlTag:>|HtmlTag:</b|HtmlTag:>)",
                            R"(HtmlTag:<p|AttributeName:class|AttributeValue:"a"|HtmlTag:>|HtmlTag:</p|HtmlTag:>)"}
             << "text";
+    // An expression over lines.
+    QTest::newRow("a call in a # over two lines")
+            << QStringList{R"(<cfoutput><a href="#buildURL(action="main",)",
+                           R"( querystring="a=1")#">x</a></cfoutput>)"}
+            << QStringList{R"(CfTag:<cfoutput|CfTag:>|HtmlTag:<a|AttributeName:href|AttributeValue:"|Expression:#|)"
+                           R"(String:"main")",
+                           R"(String:"a=1"|Expression:#|AttributeValue:"|HtmlTag:>|HtmlTag:</a|HtmlTag:>|)"
+                           "CfTag:</cfoutput|CfTag:>"}
+            << "text";
+    QTest::newRow("an index over lines; a lone # is still text")
+            << QStringList{"<cfoutput>#a[", "1]# or #b now</cfoutput>"}
+            << QStringList{"CfTag:<cfoutput|CfTag:>|Expression:#", "Number:1|Expression:#|CfTag:</cfoutput|CfTag:>"}
+            << "text";
 }
 
 void TestCfmlLexer::holdsOnRealCode()
