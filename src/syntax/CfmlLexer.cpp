@@ -26,7 +26,17 @@ enum class Mode : quint8 {
 // The tag being read; a custom tag looks like an HTML tag but its values evaluate # as a CF tag's do.
 enum class TagKind : quint8 { Cf, UnknownCf, Html, Custom };
 // What the tag being read does at its ">".
-enum class Effect : quint8 { None, OpensOutput, ClosesOutput, OpensScript, OpensRawScript, OpensRawStyle, Count };
+// Scope: a <cffunction> or <cfcomponent>, whose output="true" lets # evaluate in its body.
+enum class Effect : quint8 {
+    None,
+    OpensOutput,
+    ClosesOutput,
+    OpensScript,
+    OpensRawScript,
+    OpensRawStyle,
+    Scope,
+    Count
+};
 // Text that is not markup: inside <script>, <style> and <!-- --> only CF tags (which CF runs
 // wherever they are) and the end of that text count.
 enum class Raw : quint8 { None, Script, Style, HtmlComment };
@@ -49,6 +59,7 @@ constexpr int kEffectShift = 12;
 constexpr int kRawShift = 15;
 constexpr int kOuterShift = 17;
 constexpr int kScriptFileShift = 19;
+constexpr int kScopeOutputShift = 21;
 constexpr int kFrameShift = 22;
 
 struct Fields
@@ -60,7 +71,8 @@ struct Fields
     Effect effect = Effect::None;
     Raw raw = Raw::None;
     Outer outer = Outer::None;
-    bool scriptFile = false;  // the whole text is script: a script component
+    bool scriptFile = false;   // the whole text is script: a script component
+    bool scopeOutput = false;  // in a <cffunction> or <cfcomponent> of output="true"
     std::array<Frame, kMaxFrames> frames{};
     int frameCount = 0;
 };
@@ -77,6 +89,7 @@ Fields unpack(State state)
     f.raw = Raw(bits(kRawShift, 0x3));
     f.outer = Outer(bits(kOuterShift, 0x3));
     f.scriptFile = bits(kScriptFileShift, 1) != 0;
+    f.scopeOutput = bits(kScopeOutputShift, 1) != 0;
     for (int k = 0; k < kMaxFrames; ++k) {
         const auto frame = Frame(bits(kFrameShift + 2 * k, 0x3));
         if (frame == Frame::None)
@@ -93,7 +106,8 @@ State pack(const Fields &f)
 {
     State state = State(f.mode) | State(f.commentDepth) << kDepthShift | State(f.outputDepth) << kOutputShift
                   | State(f.tag) << kTagShift | State(f.effect) << kEffectShift | State(f.raw) << kRawShift
-                  | State(f.outer) << kOuterShift | State(f.scriptFile) << kScriptFileShift;
+                  | State(f.outer) << kOuterShift | State(f.scriptFile) << kScriptFileShift
+                  | State(f.scopeOutput) << kScopeOutputShift;
     for (int k = 0; k < f.frameCount; ++k)
         state |= State(f.frames[k]) << (kFrameShift + 2 * k);
     return state;
@@ -285,8 +299,10 @@ private:
         }
         return Kind::HtmlTag;
     }
-    // CF evaluates # in the attributes of its own tags always, in HTML tags only inside <cfoutput>.
-    bool attributesEvaluate() const { return f_.tag != TagKind::Html || f_.outputDepth > 0; }
+    // Where # evaluates in text: in <cfoutput> (and the like), or in a function of output="true".
+    bool outputs() const { return f_.outputDepth > 0 || f_.scopeOutput; }
+    // CF evaluates # in the attributes of its own tags always, in HTML tags only where text evaluates.
+    bool attributesEvaluate() const { return f_.tag != TagKind::Html || outputs(); }
 
     // --- comments
 
@@ -390,7 +406,7 @@ private:
     // comment began.
     void lexText(qsizetype from)
     {
-        const bool evaluates = f_.outputDepth > 0;
+        const bool evaluates = outputs();
         const bool comment = f_.raw == Raw::HtmlComment;
         const auto endComment = [&](qsizetype to) {
             if (comment)
@@ -535,6 +551,8 @@ private:
         }
         mark(i_, end, colour(kind));
         i_ = end;
+        if (kind == TagKind::Cf && (sameWord(name, u"cffunction"sv) || sameWord(name, u"cfcomponent"sv)))
+            f_.scopeOutput = false;  // until its output="true"
         f_.tag = kind;
         f_.outer = outer;
         f_.effect = effectOf(name, closing);
@@ -552,6 +570,8 @@ private:
             return Effect::None;
         if (sameWord(name, u"cfscript"sv))
             return Effect::OpensScript;
+        if (sameWord(name, u"cffunction"sv) || sameWord(name, u"cfcomponent"sv))
+            return Effect::Scope;
         if (sameWord(name, u"script"sv))
             return Effect::OpensRawScript;
         if (sameWord(name, u"style"sv))
@@ -585,6 +605,7 @@ private:
                 f_.raw = Raw::Style;
             break;
         case Effect::None:
+        case Effect::Scope:
         case Effect::Count: break;
         }
         const Outer outer = f_.outer;
@@ -656,8 +677,29 @@ private:
             while (end < n_ && !endsAttributeName(end))
                 ++end;
             mark(i_, end, Kind::AttributeName);
+            if (f_.effect == Effect::Scope && sameWord(s_.sliced(i_, end - i_), u"output"sv))
+                f_.scopeOutput = isTrueValue(end);
             i_ = end;
         }
+    }
+
+    // Whether `= "true"` (or yes, quoted or not) follows p.
+    bool isTrueValue(qsizetype p) const
+    {
+        while (isBlank(at(p)))
+            ++p;
+        if (at(p) != u'=')
+            return false;
+        ++p;
+        while (isBlank(at(p)))
+            ++p;
+        if (at(p) == u'"' || at(p) == u'\'')
+            ++p;
+        qsizetype end = p;
+        while (isIdentChar(at(end)))
+            ++end;
+        const QStringView word = s_.sliced(p, end - p);
+        return sameWord(word, u"true"sv) || sameWord(word, u"yes"sv);
     }
 
     bool endsAttributeName(qsizetype p) const

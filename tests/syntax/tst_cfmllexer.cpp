@@ -409,6 +409,22 @@ void TestCfmlLexer::holdsOnRealCode_data()
             << QStringList{"<cfoutput>#a[", "1]# or #b now</cfoutput>"}
             << QStringList{"CfTag:<cfoutput|CfTag:>|Expression:#", "Number:1|Expression:#|CfTag:</cfoutput|CfTag:>"}
             << "text";
+    // output="true" evaluates as <cfoutput> does.
+    QTest::newRow("a function of output=\"true\"")
+            << QStringList{R"(<cffunction name="f" output="true"><p>#x#</p></cffunction>#y#)"}
+            << QStringList{R"(CfTag:<cffunction|AttributeName:name|AttributeValue:"f"|AttributeName:output|)"
+                           R"(AttributeValue:"true"|CfTag:>|HtmlTag:<p|HtmlTag:>|Expression:#|Expression:#|)"
+                           "HtmlTag:</p|HtmlTag:>|CfTag:</cffunction|CfTag:>"}
+            << "text";
+    QTest::newRow("a component of output=yes, a function of output=false in it")
+            << QStringList{"<cfcomponent output=yes>#a#", R"(<cffunction name="g" output="false">#b#</cffunction>)",
+                           "</cfcomponent>#c#"}
+            << QStringList{"CfTag:<cfcomponent|AttributeName:output|AttributeValue:yes|CfTag:>|Expression:#|"
+                           "Expression:#",
+                           R"(CfTag:<cffunction|AttributeName:name|AttributeValue:"g"|AttributeName:output|)"
+                           R"(AttributeValue:"false"|CfTag:>|CfTag:</cffunction|CfTag:>)",
+                           "CfTag:</cfcomponent|CfTag:>"}
+            << "text";
 }
 
 void TestCfmlLexer::holdsOnRealCode()
