@@ -59,6 +59,7 @@ constexpr int kEffectShift = 12;
 constexpr int kRawShift = 15;
 constexpr int kOuterShift = 17;
 constexpr int kScriptFileShift = 19;
+constexpr int kImportsShift = 20;
 constexpr int kScopeOutputShift = 21;
 constexpr int kFrameShift = 22;
 
@@ -72,6 +73,7 @@ struct Fields
     Raw raw = Raw::None;
     Outer outer = Outer::None;
     bool scriptFile = false;   // the whole text is script: a script component
+    bool imports = false;      // a <cfimport> came: tags with a prefix are custom tags
     bool scopeOutput = false;  // in a <cffunction> or <cfcomponent> of output="true"
     std::array<Frame, kMaxFrames> frames{};
     int frameCount = 0;
@@ -89,6 +91,7 @@ Fields unpack(State state)
     f.raw = Raw(bits(kRawShift, 0x3));
     f.outer = Outer(bits(kOuterShift, 0x3));
     f.scriptFile = bits(kScriptFileShift, 1) != 0;
+    f.imports = bits(kImportsShift, 1) != 0;
     f.scopeOutput = bits(kScopeOutputShift, 1) != 0;
     for (int k = 0; k < kMaxFrames; ++k) {
         const auto frame = Frame(bits(kFrameShift + 2 * k, 0x3));
@@ -107,7 +110,7 @@ State pack(const Fields &f)
     State state = State(f.mode) | State(f.commentDepth) << kDepthShift | State(f.outputDepth) << kOutputShift
                   | State(f.tag) << kTagShift | State(f.effect) << kEffectShift | State(f.raw) << kRawShift
                   | State(f.outer) << kOuterShift | State(f.scriptFile) << kScriptFileShift
-                  | State(f.scopeOutput) << kScopeOutputShift;
+                  | State(f.imports) << kImportsShift | State(f.scopeOutput) << kScopeOutputShift;
     for (int k = 0; k < f.frameCount; ++k)
         state |= State(f.frames[k]) << (kFrameShift + 2 * k);
     return state;
@@ -548,11 +551,15 @@ private:
                 kind = TagKind::Custom;
             else if (!name.contains(u':'))
                 kind = names_.tag(name) ? TagKind::Cf : TagKind::UnknownCf;
+        } else if (f_.imports && name.contains(u':')) {
+            kind = TagKind::Custom;
         }
         mark(i_, end, colour(kind));
         i_ = end;
         if (kind == TagKind::Cf && (sameWord(name, u"cffunction"sv) || sameWord(name, u"cfcomponent"sv)))
             f_.scopeOutput = false;  // until its output="true"
+        if (!closing && sameWord(name, u"cfimport"sv))
+            f_.imports = true;
         f_.tag = kind;
         f_.outer = outer;
         f_.effect = effectOf(name, closing);

@@ -425,6 +425,13 @@ void TestCfmlLexer::holdsOnRealCode_data()
                            R"(AttributeValue:"false"|CfTag:>|CfTag:</cffunction|CfTag:>)",
                            "CfTag:</cfcomponent|CfTag:>"}
             << "text";
+    // Tags of an imported library evaluate their values as custom tags do.
+    QTest::newRow("a tag of an imported prefix")
+            << QStringList{R"(<cfimport taglib="/t" prefix="ui"><ui:button label="#x#">)"}
+            << QStringList{R"(CfTag:<cfimport|AttributeName:taglib|AttributeValue:"/t"|AttributeName:prefix|)"
+                           R"(AttributeValue:"ui"|CfTag:>|HtmlTag:<ui:button|AttributeName:label|)"
+                           R"(AttributeValue:"|Expression:#|Expression:#|AttributeValue:"|HtmlTag:>)"}
+            << "text";
 }
 
 void TestCfmlLexer::holdsOnRealCode()
