@@ -191,7 +191,7 @@ bool isDigit(char16_t c)
 
 bool isIdentStart(char16_t c)
 {
-    return isAsciiLetter(c) || c == u'_';
+    return isAsciiLetter(c) || c == u'_' || c == u'$';
 }
 
 bool isIdentChar(char16_t c)

@@ -432,6 +432,11 @@ void TestCfmlLexer::holdsOnRealCode_data()
                            R"(AttributeValue:"ui"|CfTag:>|HtmlTag:<ui:button|AttributeName:label|)"
                            R"(AttributeValue:"|Expression:#|Expression:#|AttributeValue:"|HtmlTag:>)"}
             << "text";
+    // Marks that hold.
+    QTest::newRow("$ and _ begin a name")
+            << QStringList{R"(<cfscript>$location("x"); _trace(1); a$Throw(2);</cfscript>)"}
+            << QStringList{R"(CfTag:<cfscript|CfTag:>|String:"x"|Number:1|Number:2|CfTag:</cfscript|CfTag:>)"}
+            << "text";
 }
 
 void TestCfmlLexer::holdsOnRealCode()
