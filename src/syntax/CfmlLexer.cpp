@@ -1002,7 +1002,7 @@ private:
             return;
         if (names_.function(word))
             mark(from, i_, Kind::Function);
-        else if (Cf7Names::isLaterFunction(word) || names_.nearFunction(word))
+        else if (Cf7Names::isLaterFunction(word))
             mark(from, i_, Kind::UnknownFunction);
     }
 

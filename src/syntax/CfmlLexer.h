@@ -25,8 +25,8 @@ enum class Kind : quint8 {
     Keyword,          // cfscript keywords, true/false, and the word operators (EQ, NEQ, GT, AND, CONTAINS, ...)
     ScriptComment,    // // and /* */ inside cfscript
     Function,         // the name of a call of a CF7 built-in function
-    UnknownFunction,  // the name of a call that is not CF7: a later version's built-in or a near miss of a
-                      // CF7 name; other names (functions of the page's own) get no span
+    UnknownFunction,  // the name of a call of a later version's built-in; other names (functions of
+                      // the page's own) get no span
     UnknownKeyword,   // the first word of a script component, which ColdFusion 7 lacks
 };
 

@@ -112,8 +112,6 @@ private slots:
     void lexerUsesTheNamesItIsGiven();
     void shippedCatalogIsTheDataFile();
     void catalogFromText();
-    void nearFunction_data();  // NOLINT(readability-identifier-naming)
-    void nearFunction();
     void laterFunctions();
 };
 
@@ -266,9 +264,6 @@ void TestCfmlLexer::lexes_data()
     QTest::newRow("a later version's built-in")
             << QStringList{"<cfset b = ArrayContains(a, 1)>"}
             << QStringList{"CfTag:<cfset|UnknownFunction:ArrayContains|Number:1|CfTag:>"};
-    QTest::newRow("a near miss of a CF7 function")
-            << QStringList{"<cfset b = ArrayApend(a, 1)>"}
-            << QStringList{"CfTag:<cfset|UnknownFunction:ArrayApend|Number:1|CfTag:>"};
     QTest::newRow("a function of the page's own gets no mark")
             << QStringList{"<cfset b = myThing(1)>"} << QStringList{"CfTag:<cfset|Number:1|CfTag:>"};
     QTest::newRow("member calls are never functions")
@@ -437,6 +432,9 @@ void TestCfmlLexer::holdsOnRealCode_data()
             << QStringList{R"(<cfscript>$location("x"); _trace(1); a$Throw(2);</cfscript>)"}
             << QStringList{R"(CfTag:<cfscript|CfTag:>|String:"x"|Number:1|Number:2|CfTag:</cfscript|CfTag:>)"}
             << "text";
+    QTest::newRow("no near misses: has, peek and ArrayApend are the page's own")
+            << QStringList{"<cfset b = has(x) + peek(y) + ArrayApend(a, 1)>"}
+            << QStringList{"CfTag:<cfset|Number:1|CfTag:>"} << "text";
 }
 
 void TestCfmlLexer::holdsOnRealCode()
@@ -518,7 +516,7 @@ void TestCfmlLexer::lexerUsesTheNamesItIsGiven()
     QList<Span> spans;
     lexer.lexLine(line, Cfml::kInitialState, &spans);
     QCOMPARE(render(line, spans), QStringLiteral("CfTag:<cfzip|CfTag:>|UnknownCfTag:<cfset|Function:ZipIt|Number:1|"
-                                                 "UnknownFunction:ZipIt2|Number:1|Number:1|UnknownCfTag:>"));
+                                                 "Number:1|Number:1|UnknownCfTag:>"));
 }
 
 void TestCfmlLexer::shippedCatalogIsTheDataFile()
@@ -575,44 +573,6 @@ void TestCfmlLexer::catalogFromText()
     QCOMPARE(zip->summary, QStringLiteral("Zips files."));
     QCOMPARE(names.function(u"zipit")->summary, QStringLiteral("Zips one file."));
     QVERIFY(!names.tag(u"name") && !names.function(u"name"));
-}
-
-void TestCfmlLexer::nearFunction_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("intended");  // empty: none
-    QTest::newRow("a letter left out") << "ArrayApend"
-                                       << "ArrayAppend";
-    QTest::newRow("a letter too many") << "ArrayAppendd"
-                                       << "ArrayAppend";
-    QTest::newRow("a letter replaced") << "ArrayAppund"
-                                       << "ArrayAppend";
-    QTest::newRow("neighbours swapped") << "ArrayAppedn"
-                                        << "ArrayAppend";
-    QTest::newRow("case ignored") << "structkeyexist"
-                                  << "StructKeyExists";
-    QTest::newRow("the very name") << "trim"
-                                   << "Trim";
-    QTest::newRow("two edits") << "ArrayApen"
-                               << "";
-    QTest::newRow("two swaps") << "rArayAppedn"
-                               << "";
-    QTest::newRow("a name of one's own") << "myThing"
-                                         << "";
-    QTest::newRow("a later built-in") << "ArrayContains"
-                                      << "";
-    QTest::newRow("one edit from a short name") << "Lenn"
-                                                << "";
-    QTest::newRow("empty") << ""
-                           << "";
-}
-
-void TestCfmlLexer::nearFunction()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, intended);
-    const Cf7Entry *entry = Cf7Names::shipped().nearFunction(name);
-    QCOMPARE(entry ? entry->name : QString(), intended);
 }
 
 void TestCfmlLexer::laterFunctions()
