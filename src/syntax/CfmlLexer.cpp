@@ -216,11 +216,12 @@ enum class Words : quint8 { Operators, CfSet, Script, ScriptFile };
 class LineLexer
 {
 public:
-    LineLexer(QStringView line, State state, QList<Span> *spans, const Cf7Names &names)
+    LineLexer(QStringView line, State state, QList<Span> *spans, const Cf7Names &names, const QSet<QString> *defined)
         : s_(line)
         , n_(line.size())
         , spans_(spans)
         , names_(names)
+        , defined_(defined)
         , f_(unpack(state))
     {}
 
@@ -1002,7 +1003,7 @@ private:
             return;
         if (names_.function(word))
             mark(from, i_, Kind::Function);
-        else if (Cf7Names::isLaterFunction(word))
+        else if (Cf7Names::isLaterFunction(word) && !(defined_ && defined_->contains(word.toString().toLower())))
             mark(from, i_, Kind::UnknownFunction);
     }
 
@@ -1054,6 +1055,7 @@ private:
     qsizetype i_ = 0;
     QList<Span> *spans_;
     const Cf7Names &names_;
+    const QSet<QString> *defined_;
     Fields f_;
     bool afterFunction_ = false;  // the next word names a function being declared, not called
 };
@@ -1096,8 +1098,57 @@ Lexer::Lexer(const Cf7Names &names)
     : names_(names)
 {}
 
-State Lexer::lexLine(QStringView line, State state, QList<Span> *spans) const
+State Lexer::lexLine(QStringView line, State state, QList<Span> *spans, const QSet<QString> *defined) const
 {
-    return LineLexer(line, state, spans, names_).run();
+    return LineLexer(line, state, spans, names_, spans ? defined : nullptr).run();
+}
+
+QSet<QString> definedNames(QStringView text)
+{
+    QSet<QString> names;
+    const auto nameAt = [text](qsizetype p) {
+        qsizetype end = p;
+        while (end < text.size() && isIdentChar(text[end].unicode()))
+            ++end;
+        return text.sliced(p, end - p);
+    };
+    const auto skipBlanks = [text](qsizetype p) {
+        while (p < text.size() && (isBlank(text[p].unicode()) || text[p] == u'\n'))
+            ++p;
+        return p;
+    };
+    // function name(
+    for (qsizetype p = text.indexOf(u"function", 0, Qt::CaseInsensitive); p >= 0;
+         p = text.indexOf(u"function", p + 8, Qt::CaseInsensitive)) {
+        if (p > 0 && isIdentChar(text[p - 1].unicode()))
+            continue;
+        const qsizetype at = skipBlanks(p + 8);
+        if (at == p + 8 || at >= text.size() || !isIdentStart(text[at].unicode()))
+            continue;
+        const QStringView name = nameAt(at);
+        if (skipBlanks(at + name.size()) < text.size() && text[skipBlanks(at + name.size())] == u'(')
+            names.insert(name.toString().toLower());
+    }
+    // <cffunction ... name="name"
+    for (qsizetype p = text.indexOf(u"<cffunction", 0, Qt::CaseInsensitive); p >= 0;
+         p = text.indexOf(u"<cffunction", p + 11, Qt::CaseInsensitive)) {
+        const qsizetype close = text.indexOf(u'>', p);
+        const QStringView tag = text.sliced(p, (close < 0 ? text.size() : close) - p);
+        for (qsizetype a = tag.indexOf(u"name", 0, Qt::CaseInsensitive); a >= 0;
+             a = tag.indexOf(u"name", a + 4, Qt::CaseInsensitive)) {
+            if (!isBlank(tag[a - 1].unicode()) && tag[a - 1] != u'\n')
+                continue;
+            qsizetype v = skipBlanks(p + a + 4);
+            if (v >= text.size() || text[v] != u'=')
+                continue;
+            v = skipBlanks(v + 1);
+            if (v < text.size() && (text[v] == u'"' || text[v] == u'\''))
+                ++v;
+            if (v < text.size() && isIdentStart(text[v].unicode()))
+                names.insert(nameAt(v).toString().toLower());
+            break;
+        }
+    }
+    return names;
 }
 }  // namespace Cfml

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringView>
 
@@ -45,6 +46,10 @@ constexpr State kInitialState = 0;
 // "output", ...).
 QString stateName(State state);
 
+// The functions a text defines (function name( and <cffunction name="name">), in lower case:
+// calls of them are the page's own, though a later ColdFusion has a built-in of the name.
+QSet<QString> definedNames(QStringView text);
+
 class Lexer
 {
 public:
@@ -52,8 +57,9 @@ public:
 
     // Lexes one line (without its line break) that begins in `state`. Appends the line's spans in
     // order, non-overlapping, within the line; returns the state at its end. Plain text gets no
-    // span. With spans == nullptr it only follows the state, skipping text that cannot change it.
-    State lexLine(QStringView line, State state, QList<Span> *spans) const;
+    // span; calls of the names in `defined` (see definedNames) stay unmarked. With spans == nullptr
+    // it only follows the state, skipping text that cannot change it, and never reads `defined`.
+    State lexLine(QStringView line, State state, QList<Span> *spans, const QSet<QString> *defined = nullptr) const;
 
 private:
     const Cf7Names &names_;

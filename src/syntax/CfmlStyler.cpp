@@ -79,7 +79,15 @@ bool CfmlStyler::isMark(Cfml::Kind kind)
 
 LineStyler::State CfmlStyler::spansOf(QStringView line, State state, QList<Cfml::Span> *spans) const
 {
-    return lexer_.lexLine(line, state, spans);
+    return lexer_.lexLine(line, state, spans, &defined_);
+}
+
+bool CfmlStyler::setDefinedNames(QSet<QString> names)
+{
+    if (names == defined_)
+        return false;
+    defined_ = std::move(names);
+    return true;
 }
 
 LineStyler::State CfmlStyler::styleLine(QStringView line, State state, QList<Style> *styles) const

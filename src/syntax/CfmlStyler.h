@@ -17,6 +17,9 @@ public:
     State styleLine(QStringView line, State state, QList<Style> *styles) const override;
     // The lexer's spans of a line, as styleLine colours them.
     State spansOf(QStringView line, State state, QList<Cfml::Span> *spans) const;
+    // The functions the document defines (Cfml::definedNames), whose calls are never marked;
+    // returns whether they changed, so that the views style their lines again.
+    bool setDefinedNames(QSet<QString> names);
     QString toolTip(QStringView line, State state, qsizetype column) const override;
     void usePalette(const QPalette &palette) override;
 
@@ -32,5 +35,6 @@ public:
 private:
     const Cf7Names &names_;
     Cfml::Lexer lexer_;
+    QSet<QString> defined_;  // read only where spans are made, on the views' thread
     std::array<QRgb, kKinds> colours_ = {};
 };

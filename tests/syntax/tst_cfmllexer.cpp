@@ -432,6 +432,18 @@ void TestCfmlLexer::holdsOnRealCode_data()
             << QStringList{R"(<cfscript>$location("x"); _trace(1); a$Throw(2);</cfscript>)"}
             << QStringList{R"(CfTag:<cfscript|CfTag:>|String:"x"|Number:1|Number:2|CfTag:</cfscript|CfTag:>)"}
             << "text";
+    QTest::newRow("a function the page defines is its own")
+            << QStringList{R"(<cfset trace("x")>)", R"(<cffunction access="public" name="Trace">)", "</cffunction>"}
+            << QStringList{R"(CfTag:<cfset|String:"x"|CfTag:>)",
+                           R"(CfTag:<cffunction|AttributeName:access|AttributeValue:"public"|AttributeName:name|)"
+                           R"(AttributeValue:"Trace"|CfTag:>)",
+                           "CfTag:</cffunction|CfTag:>"}
+            << "text";
+    QTest::newRow("one the script defines, beside a later built-in")
+            << QStringList{R"(<cfscript>throw("x"); ArrayContains(a, 1);)", "function throw (m) {}</cfscript>"}
+            << QStringList{R"(CfTag:<cfscript|CfTag:>|String:"x"|UnknownFunction:ArrayContains|Number:1)",
+                           "Keyword:function|CfTag:</cfscript|CfTag:>"}
+            << "text";
     QTest::newRow("no near misses: has, peek and ArrayApend are the page's own")
             << QStringList{"<cfset b = has(x) + peek(y) + ArrayApend(a, 1)>"}
             << QStringList{"CfTag:<cfset|Number:1|CfTag:>"} << "text";
@@ -444,11 +456,12 @@ void TestCfmlLexer::holdsOnRealCode()
     QFETCH(QString, end);
     QCOMPARE(expected.size(), lines.size());
     const Cfml::Lexer lexer;
+    const QSet<QString> defined = Cfml::definedNames(lines.join(QLatin1Char('\n')));
     State state = Cfml::kInitialState;
     QStringList actual;
     for (const QString &line : lines) {
         QList<Span> spans;
-        state = lexer.lexLine(line, state, &spans);
+        state = lexer.lexLine(line, state, &spans, &defined);
         actual << render(line, spans);
     }
     QCOMPARE(actual, expected);

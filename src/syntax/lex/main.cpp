@@ -38,8 +38,9 @@ struct Totals
     qint64 scanNs = 0;
 };
 
-QString report(const QString &path, const QStringList &lines, const CfmlStyler &styler, Totals &totals)
+QString report(const QString &path, const QStringList &lines, CfmlStyler &styler, Totals &totals)
 {
+    styler.setDefinedNames(Cfml::definedNames(lines.join(QLatin1Char('\n'))));
     // The lexer alone is timed: a pass as the view styles lines, then one that counts.
     QList<Cfml::Span> spans;
     QElapsedTimer clock;
@@ -110,7 +111,7 @@ int main(int argc, char *argv[])
         err << "usage: tagquill-lex FILE...\n";
         return 2;
     }
-    const CfmlStyler styler;
+    CfmlStyler styler;
     Totals totals;
     int failed = 0;
     for (const QString &path : paths) {
