@@ -24,7 +24,7 @@ enum class Mode : quint8 {
     Count
 };
 // The tag being read; a custom tag looks like an HTML tag but its values evaluate # as a CF tag's do.
-enum class TagKind : quint8 { Cf, UnknownCf, Html, Custom };
+enum class TagKind : quint8 { Cf, Html, Custom };
 // What the tag being read does at its ">".
 // Scope: a <cffunction> or <cfcomponent>, whose output="true" lets # evaluate in its body.
 enum class Effect : quint8 {
@@ -146,7 +146,6 @@ constexpr std::array<std::u16string_view, 20> kOperatorWords = {
 constexpr std::array<std::u16string_view, 16> kScriptWords = {
         u"var",  u"if",      u"else",  u"for",      u"in",     u"while",    u"do",  u"switch",
         u"case", u"default", u"break", u"continue", u"return", u"function", u"try", u"catch"};
-
 // What a script component says besides: later than ColdFusion 7, so only there.
 constexpr std::array<std::u16string_view, 19> kComponentWords = {
         u"component", u"interface", u"extends", u"implements", u"property", u"import", u"abstract",
@@ -293,16 +292,7 @@ private:
     void push(Frame frame) { f_.frames[f_.frameCount++] = frame; }
     void pop() { f_.frames[--f_.frameCount] = Frame::None; }
 
-    static Kind colour(TagKind kind)
-    {
-        switch (kind) {
-        case TagKind::Cf: return Kind::CfTag;
-        case TagKind::UnknownCf: return Kind::UnknownCfTag;
-        case TagKind::Html:
-        case TagKind::Custom: break;
-        }
-        return Kind::HtmlTag;
-    }
+    static Kind colour(TagKind kind) { return kind == TagKind::Cf ? Kind::CfTag : Kind::HtmlTag; }
     // Where # evaluates in text: in <cfoutput> (and the like), or in a function of output="true".
     bool outputs() const { return f_.outputDepth > 0 || f_.scopeOutput; }
     // CF evaluates # in the attributes of its own tags always, in HTML tags only where text evaluates.
@@ -547,15 +537,24 @@ private:
     void startTag(QStringView name, bool closing, qsizetype end, Outer outer)
     {
         TagKind kind = TagKind::Html;
+        bool unknown = false;
         if (startsWithLower(name, u"cf"sv)) {
-            if (startsWithLower(name, u"cf_"sv) || startsWithLower(name, u"cfx_"sv))
+            if (startsWithLower(name, u"cf_"sv) || startsWithLower(name, u"cfx_"sv)) {
                 kind = TagKind::Custom;
-            else if (!name.contains(u':'))
-                kind = names_.tag(name) ? TagKind::Cf : TagKind::UnknownCf;
+            } else if (!name.contains(u':')) {
+                kind = TagKind::Cf;
+                unknown = !closing && !names_.tag(name);
+            }
         } else if (f_.imports && name.contains(u':')) {
             kind = TagKind::Custom;
         }
-        mark(i_, end, colour(kind));
+        if (unknown) {
+            // Marked once, at its name; the rest of the tag and its end tag are a tag's as usual.
+            mark(i_, end - name.size(), Kind::CfTag);
+            mark(end - name.size(), end, Kind::UnknownCfTag);
+        } else {
+            mark(i_, end, colour(kind));
+        }
         i_ = end;
         if (kind == TagKind::Cf && (sameWord(name, u"cffunction"sv) || sameWord(name, u"cfcomponent"sv)))
             f_.scopeOutput = false;  // until its output="true"

@@ -14,7 +14,7 @@
 namespace Cfml {
 enum class Kind : quint8 {
     CfTag,         // "<cfname", "</cfname", the closing ">" or "/>" of a ColdFusion 7 tag
-    UnknownCfTag,  // the same for a <cf...> name ColdFusion 7 does not have (typo, cfthread, cffinally, ...)
+    UnknownCfTag,  // the name of a <cf...> tag ColdFusion 7 does not have (typo, cfthread, cffinally, ...)
     HtmlTag,       // the same for any other tag, including custom tags <cf_x>, <cfx_x> and <prefix:name>
     AttributeName,
     AttributeValue,  // a quoted or bare attribute value (the quotes included); #..# inside gets its own spans

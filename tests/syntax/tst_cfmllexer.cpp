@@ -200,9 +200,9 @@ void TestCfmlLexer::lexes_data()
                            R"(Expression:#|Expression:#|AttributeValue:"|HtmlTag:>|CfTag:</cfoutput|CfTag:>)"};
     QTest::newRow("tags ColdFusion 7 does not have")
             << QStringList{R"(<cfthread action="run"><cfxyz></cfthread><cffinally/>)"}
-            << QStringList{R"(UnknownCfTag:<cfthread|AttributeName:action|AttributeValue:"run"|)"
-                           "UnknownCfTag:>|UnknownCfTag:<cfxyz|UnknownCfTag:>|UnknownCfTag:</cfthread|"
-                           "UnknownCfTag:>|UnknownCfTag:<cffinally|UnknownCfTag:/>"};
+            << QStringList{R"(CfTag:<|UnknownCfTag:cfthread|AttributeName:action|AttributeValue:"run"|)"
+                           "CfTag:>|CfTag:<|UnknownCfTag:cfxyz|CfTag:>|CfTag:</cfthread|"
+                           "CfTag:>|CfTag:<|UnknownCfTag:cffinally|CfTag:/>"};
     QTest::newRow("custom tags look like HTML and evaluate their values")
             << QStringList{R"(<cf_widget title="#t#"/><cfx_zip file="a"><ui:menu id="#m#">)"}
             << QStringList{R"(HtmlTag:<cf_widget|AttributeName:title|AttributeValue:"|Expression:#|)"
@@ -335,6 +335,7 @@ void TestCfmlLexer::holdsOnRealCode_data()
     // The state a text ends in names what it leaves open.
     QTest::newRow("what is left open") << QStringList{"<cfoutput><!--- a"}
                                        << QStringList{"CfTag:<cfoutput|CfTag:>|Comment:<!--- a"} << "comment";
+
     // Script components: script from the start, marked once.
     QTest::newRow("a script component") << QStringList{"component {", R"(function f() { if (a<b) { return "x"; } })",
                                                        "// done", "}"}
@@ -372,6 +373,7 @@ void TestCfmlLexer::holdsOnRealCode_data()
             << QStringList{"HtmlTag:<b|HtmlTag:>|HtmlTag:</b|HtmlTag:>",
                            "CfTag:<cfscript|CfTag:>|Number:1|CfTag:</cfscript|CfTag:>"}
             << "text";
+
     // A CFML comment does not open inside a string of an expression.
     QTest::newRow("<!--- in a script string")
             << QStringList{"<cfscript>", R"(m = REFind("<!---", s);)", "x = 1;", "</cfscript>"}
@@ -384,6 +386,7 @@ void TestCfmlLexer::holdsOnRealCode_data()
                            "CfTag:<cfoutput|CfTag:>|Expression:#|Function:Len|String:'<!---'|Expression:#|"
                            "CfTag:</cfoutput|CfTag:>|HtmlTag:<p|HtmlTag:>"}
             << "text";
+
     // A stray quote in an HTML tag is part of the tag.
     QTest::newRow("a stray quote in an HTML tag")
             << QStringList{R"(<input type="text" size="20""><b>x</b>)", R"(<p class="a">y</p>)"}
@@ -391,6 +394,7 @@ void TestCfmlLexer::holdsOnRealCode_data()
                            R"(AttributeValue:"20"|HtmlTag:>|HtmlTag:<b|HtmlTag:>|HtmlTag:</b|HtmlTag:>)",
                            R"(HtmlTag:<p|AttributeName:class|AttributeValue:"a"|HtmlTag:>|HtmlTag:</p|HtmlTag:>)"}
             << "text";
+
     // An expression over lines.
     QTest::newRow("a call in a # over two lines")
             << QStringList{R"(<cfoutput><a href="#buildURL(action="main",)",
@@ -404,6 +408,7 @@ void TestCfmlLexer::holdsOnRealCode_data()
             << QStringList{"<cfoutput>#a[", "1]# or #b now</cfoutput>"}
             << QStringList{"CfTag:<cfoutput|CfTag:>|Expression:#", "Number:1|Expression:#|CfTag:</cfoutput|CfTag:>"}
             << "text";
+
     // output="true" evaluates as <cfoutput> does.
     QTest::newRow("a function of output=\"true\"")
             << QStringList{R"(<cffunction name="f" output="true"><p>#x#</p></cffunction>#y#)"}
@@ -420,6 +425,7 @@ void TestCfmlLexer::holdsOnRealCode_data()
                            R"(AttributeValue:"false"|CfTag:>|CfTag:</cffunction|CfTag:>)",
                            "CfTag:</cfcomponent|CfTag:>"}
             << "text";
+
     // Tags of an imported library evaluate their values as custom tags do.
     QTest::newRow("a tag of an imported prefix")
             << QStringList{R"(<cfimport taglib="/t" prefix="ui"><ui:button label="#x#">)"}
@@ -427,6 +433,7 @@ void TestCfmlLexer::holdsOnRealCode_data()
                            R"(AttributeValue:"ui"|CfTag:>|HtmlTag:<ui:button|AttributeName:label|)"
                            R"(AttributeValue:"|Expression:#|Expression:#|AttributeValue:"|HtmlTag:>)"}
             << "text";
+
     // Marks that hold.
     QTest::newRow("$ and _ begin a name")
             << QStringList{R"(<cfscript>$location("x"); _trace(1); a$Throw(2);</cfscript>)"}
@@ -447,6 +454,11 @@ void TestCfmlLexer::holdsOnRealCode_data()
     QTest::newRow("no near misses: has, peek and ArrayApend are the page's own")
             << QStringList{"<cfset b = has(x) + peek(y) + ArrayApend(a, 1)>"}
             << QStringList{"CfTag:<cfset|Number:1|CfTag:>"} << "text";
+    QTest::newRow("a tag ColdFusion 7 lacks is marked once")
+            << QStringList{R"(<cfthread action="run">)", "</cfthread>"}
+            << QStringList{R"(CfTag:<|UnknownCfTag:cfthread|AttributeName:action|AttributeValue:"run"|CfTag:>)",
+                           "CfTag:</cfthread|CfTag:>"}
+            << "text";
 }
 
 void TestCfmlLexer::holdsOnRealCode()
@@ -470,7 +482,7 @@ void TestCfmlLexer::holdsOnRealCode()
 }
 
 // Every line of every file of the library, carrying the state through each file; a page that
-// closes what it opens ends in plain text.
+// closes what it opens ends in plain text. The library is ColdFusion 7: nothing in it is marked.
 void TestCfmlLexer::samplesKeepTheRules()
 {
     const QString samples = QFINDTESTDATA("../../samples");
@@ -488,6 +500,19 @@ void TestCfmlLexer::samplesKeepTheRules()
         if (path.endsWith(QLatin1String(".cfm")))
             QVERIFY2(Cfml::stateName(last) == QLatin1String("text"),
                      qPrintable(path + QStringLiteral(" ends in ") + Cfml::stateName(last)));
+        State state = Cfml::kInitialState;
+        for (qsizetype k = 0; k < lines.size(); ++k) {
+            QList<Span> spans;
+            state = lexer.lexLine(lines[k], state, &spans);
+            for (const Span &span : spans) {
+                const bool marked = span.kind == Kind::UnknownCfTag || span.kind == Kind::UnknownFunction
+                                    || span.kind == Kind::UnknownKeyword;
+                QVERIFY2(!marked, qPrintable(QStringLiteral("%1:%2: %3 marked")
+                                                     .arg(path)
+                                                     .arg(k + 1)
+                                                     .arg(lines[k].mid(span.start, span.length))));
+            }
+        }
         ++files;
     }
     QVERIFY2(files > 400, qPrintable(QString::number(files)));
@@ -528,8 +553,8 @@ void TestCfmlLexer::lexerUsesTheNamesItIsGiven()
     const QString line = QStringLiteral("<cfzip><cfset x = ZipIt(1) & ZipIt2(1) & Len(1)>");
     QList<Span> spans;
     lexer.lexLine(line, Cfml::kInitialState, &spans);
-    QCOMPARE(render(line, spans), QStringLiteral("CfTag:<cfzip|CfTag:>|UnknownCfTag:<cfset|Function:ZipIt|Number:1|"
-                                                 "Number:1|Number:1|UnknownCfTag:>"));
+    QCOMPARE(render(line, spans), QStringLiteral("CfTag:<cfzip|CfTag:>|CfTag:<|UnknownCfTag:cfset|Function:ZipIt|"
+                                                 "Number:1|Number:1|Number:1|CfTag:>"));
 }
 
 void TestCfmlLexer::shippedCatalogIsTheDataFile()
