@@ -86,7 +86,7 @@ Fields unpack(State state)
     f.mode = bits(0, 0xF) < State(Mode::Count) ? Mode(bits(0, 0xF)) : Mode::Text;
     f.commentDepth = int(bits(kDepthShift, 0x7));
     f.outputDepth = int(bits(kOutputShift, 0x7));
-    f.tag = TagKind(bits(kTagShift, 0x3));
+    f.tag = bits(kTagShift, 0x3) <= State(TagKind::Custom) ? TagKind(bits(kTagShift, 0x3)) : TagKind::Html;
     f.effect = bits(kEffectShift, 0x7) < State(Effect::Count) ? Effect(bits(kEffectShift, 0x7)) : Effect::None;
     f.raw = Raw(bits(kRawShift, 0x3));
     f.outer = Outer(bits(kOuterShift, 0x3));
