@@ -368,7 +368,11 @@ void Tagquill::colourFor(const QString &path)
 
 void Tagquill::findDefinedNames()
 {
-    if (!styler_->setDefinedNames(Cfml::definedNames(c_.txteditor->document()->text())))
+    // The whole text is read on this thread: a very large one keeps its marks rather than stall typing.
+    constexpr qsizetype kLargest = 4 * 1024 * 1024;
+    const TextDocument *document = c_.txteditor->document();
+    const QSet<QString> names = document->length() <= kLargest ? Cfml::definedNames(document->text()) : QSet<QString>();
+    if (!styler_->setDefinedNames(names))
         return;
     // Only marks change, never a state; the panes take the styler again to style their lines anew.
     for (TextView *pane : {c_.txteditor, c_.txteditor2}) {

@@ -1105,6 +1105,11 @@ State Lexer::lexLine(QStringView line, State state, QList<Span> *spans, const QS
 QSet<QString> definedNames(QStringView text)
 {
     QSet<QString> names;
+    // Only names that could be marked matter: the set stays empty for most pages.
+    const auto insertLater = [&names](QStringView name) {
+        if (Cf7Names::isLaterFunction(name))
+            names.insert(name.toString().toLower());
+    };
     const auto nameAt = [text](qsizetype p) {
         qsizetype end = p;
         while (end < text.size() && isIdentChar(text[end].unicode()))
@@ -1126,7 +1131,7 @@ QSet<QString> definedNames(QStringView text)
             continue;
         const QStringView name = nameAt(at);
         if (skipBlanks(at + name.size()) < text.size() && text[skipBlanks(at + name.size())] == u'(')
-            names.insert(name.toString().toLower());
+            insertLater(name);
     }
     // <cffunction ... name="name"
     for (qsizetype p = text.indexOf(u"<cffunction", 0, Qt::CaseInsensitive); p >= 0;
@@ -1144,7 +1149,7 @@ QSet<QString> definedNames(QStringView text)
             if (v < text.size() && (text[v] == u'"' || text[v] == u'\''))
                 ++v;
             if (v < text.size() && isIdentStart(text[v].unicode()))
-                names.insert(nameAt(v).toString().toLower());
+                insertLater(nameAt(v));
             break;
         }
     }

@@ -46,8 +46,8 @@ constexpr State kInitialState = 0;
 // "output", ...).
 QString stateName(State state);
 
-// The functions a text defines (function name( and <cffunction name="name">), in lower case:
-// calls of them are the page's own, though a later ColdFusion has a built-in of the name.
+// The later built-ins a text defines functions of (function name( and <cffunction name="name">),
+// in lower case: calls of them are the page's own.
 QSet<QString> definedNames(QStringView text);
 
 class Lexer
