@@ -369,7 +369,7 @@ void Tagquill::colourFor(const QString &path)
 void Tagquill::findDefinedNames()
 {
     // The whole text is read on this thread: a very large one keeps its marks rather than stall typing.
-    constexpr qsizetype kLargest = 4 * 1024 * 1024;
+    constexpr qsizetype kLargest = qsizetype(4) << 20;
     const TextDocument *document = c_.txteditor->document();
     const QSet<QString> names = document->length() <= kLargest ? Cfml::definedNames(document->text()) : QSet<QString>();
     if (!styler_->setDefinedNames(names))
