@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <functional>
 
@@ -32,6 +33,7 @@
 #include "library/SampleLibrary.h"
 #include "search/Search.h"
 #include "syntax/CfmlStyler.h"
+#include "text/TextDocument.h"
 #include "text/TextView.h"
 #include "widgets/MenuItemArray.h"
 #include "widgets/OuterSize.h"
@@ -99,6 +101,11 @@ Tagquill::Tagquill(Host &host, QWidget *parent)
         return array(QString::fromUtf8(row.fileListMenu));
     });
     styler_ = std::make_unique<CfmlStyler>();
+    definedNames_ = new QTimer(this);
+    definedNames_->setSingleShot(true);
+    definedNames_->setInterval(300);
+    connect(c_.txteditor->document(), &TextDocument::contentsChange, definedNames_, qOverload<>(&QTimer::start));
+    connect(definedNames_, &QTimer::timeout, this, &Tagquill::findDefinedNames);
     colourFor(QString());
     wireEvents();
 
@@ -363,6 +370,23 @@ void Tagquill::colourFor(const QString &path)
     const bool plain = path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
     for (TextView *pane : {c_.txteditor, c_.txteditor2})
         pane->setStyler(plain ? nullptr : styler_.get());
+}
+
+void Tagquill::findDefinedNames()
+{
+    // The whole text is read on this thread: a very large one keeps its marks rather than stall typing.
+    constexpr qsizetype kLargest = qsizetype(4) << 20;
+    const TextDocument *document = c_.txteditor->document();
+    const QSet<QString> names = document->length() <= kLargest ? Cfml::definedNames(document->text()) : QSet<QString>();
+    if (!styler_->setDefinedNames(names))
+        return;
+    // Only marks change, never a state; the panes take the styler again to style their lines anew.
+    for (TextView *pane : {c_.txteditor, c_.txteditor2}) {
+        if (pane->styler() == styler_.get()) {
+            pane->setStyler(nullptr);
+            pane->setStyler(styler_.get());
+        }
+    }
 }
 
 void Tagquill::showEditMenuAt(TextView *pane, const QPoint &pos)

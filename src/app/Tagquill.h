@@ -18,6 +18,7 @@ class QListWidget;
 class QMenu;
 class TextView;
 class QPushButton;
+class QTimer;
 
 class CaretStatus;
 class CfmlStyler;
@@ -142,6 +143,8 @@ private:
     void Form_Unload(QCloseEvent *event);
     void showEditMenuAt(TextView *pane, const QPoint &pos);
     void colourFor(const QString &path);
+    // The functions the document defines, looked for again a moment after it changes.
+    void findDefinedNames();
     // Opens a dropped local file; false for anything else (text goes its own way).
     bool takeFileDrop(QEvent *event);
     bool isWindowShortcut(const QKeyEvent *key) const;
@@ -158,6 +161,7 @@ private:
     bool unloading_ = false;  // the Exit command is closing the window itself
 
     std::unique_ptr<CfmlStyler> styler_;  // before the panes: they show through it
+    QTimer *definedNames_ = nullptr;
     std::unique_ptr<Panes> panes_;
     std::unique_ptr<WordWrap> wordWrap_;
     std::unique_ptr<CaretStatus> caret_;

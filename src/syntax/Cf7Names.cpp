@@ -66,34 +66,9 @@ quint32 hashStep(quint32 hash, char16_t c)
     return (hash ^ c) * 16777619U;
 }
 
-bool sameNoCase(QChar a, QChar b)
-{
-    return a == b || a.toCaseFolded() == b.toCaseFolded();
-}
-
 bool equalNoCase(QStringView a, QStringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-// At most one insert, delete, replace or swap of neighbours turns a into b.
-bool withinOneEdit(QStringView a, QStringView b)
-{
-    if (a.size() > b.size())
-        std::swap(a, b);
-    if (b.size() - a.size() > 1)
-        return false;
-    qsizetype p = 0;
-    while (p < a.size() && sameNoCase(a[p], b[p]))
-        ++p;
-    if (p == a.size())
-        return true;
-    if (a.size() < b.size())
-        return equalNoCase(a.mid(p), b.mid(p + 1));
-    if (equalNoCase(a.mid(p + 1), b.mid(p + 1)))
-        return true;
-    return p + 1 < a.size() && sameNoCase(a[p], b[p + 1]) && sameNoCase(a[p + 1], b[p])
-           && equalNoCase(a.mid(p + 2), b.mid(p + 2));
 }
 }  // namespace
 
@@ -180,17 +155,6 @@ const Cf7Entry *Cf7Names::tag(QStringView name) const
 const Cf7Entry *Cf7Names::function(QStringView name) const
 {
     return entry(functions_, functionIndex_.find(name));
-}
-
-const Cf7Entry *Cf7Names::nearFunction(QStringView name) const
-{
-    if (const Cf7Entry *exact = function(name))
-        return exact;
-    for (const Cf7Entry &candidate : functions_) {
-        if (candidate.name.size() >= 4 && withinOneEdit(name, candidate.name))
-            return &candidate;
-    }
-    return nullptr;
 }
 
 bool Cf7Names::isLaterFunction(QStringView name)

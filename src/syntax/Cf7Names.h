@@ -26,10 +26,6 @@ public:
     // "cfoutput", "CFOUTPUT" or "output": the tag as the catalog names it.
     const Cf7Entry *tag(QStringView name) const;
     const Cf7Entry *function(QStringView name) const;
-    // The function a name is one edit (insert, delete, replace, swap of neighbours) away from, or
-    // the function of that very name. Functions of fewer than four letters are left out: a call one
-    // edit from Len, Max or Pi is more likely a name of the writer's own than a slip.
-    const Cf7Entry *nearFunction(QStringView name) const;
     // A built-in function of a later ColdFusion (ArrayContains, SerializeJSON, FileRead, ...).
     static bool isLaterFunction(QStringView name);
 

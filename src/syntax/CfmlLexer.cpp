@@ -10,21 +10,33 @@ namespace {
 using namespace std::string_view_literals;
 
 enum class Mode : quint8 {
+    Lead,                // the start of the text: nothing but blanks and comments yet
+    LeadComment,         // a /* */ comment there, as a script component opens with
     Text,                // markup, or the text of <script>, <style> or <!-- --> (see Raw)
     TagAttrs,            // in a tag, before an attribute or the tag's end
     TagAfterEq,          // after "name=", before the value
     TagValue,            // in a quoted value; the bottom frame is its quote
     TagBareValue,        // in an unquoted value
     TagExpr,             // the expression of <cfset>, <cfif>, <cfelseif>, <cfreturn>
-    Script,              // between <cfscript> and </cfscript>
+    Script,              // between <cfscript> and </cfscript>, or all of a script component
     ScriptLineComment,   // "//" to the end of the line
     ScriptBlockComment,  // /* ... */
     Count
 };
 // The tag being read; a custom tag looks like an HTML tag but its values evaluate # as a CF tag's do.
-enum class TagKind : quint8 { Cf, UnknownCf, Html, Custom };
+enum class TagKind : quint8 { Cf, Html, Custom };
 // What the tag being read does at its ">".
-enum class Effect : quint8 { None, OpensOutput, ClosesOutput, OpensScript, OpensRawScript, OpensRawStyle, Count };
+// Scope: a <cffunction> or <cfcomponent>, whose output="true" lets # evaluate in its body.
+enum class Effect : quint8 {
+    None,
+    OpensOutput,
+    ClosesOutput,
+    OpensScript,
+    OpensRawScript,
+    OpensRawStyle,
+    Scope,
+    Count
+};
 // Text that is not markup: inside <script>, <style> and <!-- --> only CF tags (which CF runs
 // wherever they are) and the end of that text count.
 enum class Raw : quint8 { None, Script, Style, HtmlComment };
@@ -33,19 +45,23 @@ enum class Outer : quint8 { None, Attrs, DoubleQuoted, SingleQuoted };
 // What a construct holds open: #expressions#, strings and quoted values nest in one another.
 enum class Frame : quint8 { None, Hash, DoubleQuoted, SingleQuoted };
 
-constexpr int kMaxFrames = 6;
-constexpr int kMaxCommentDepth = 15;
+constexpr int kMaxFrames = 5;
+constexpr int kMaxCommentDepth = 7;
 constexpr int kMaxOutputDepth = 7;
 
-// The state's bits: mode 0-3, comment depth 4-7, output depth 8-10, tag kind 11-12, effect 13-15,
-// raw 16-17, outer 18-19, then the frames, two bits each from the bottom, ended by None.
+// The state's bits: mode 0-3, comment depth 4-6, output depth 7-9, tag kind 10-11, effect 12-14,
+// raw 15-16, outer 17-18, the flags 19-21, then the frames, two bits each from the bottom, ended
+// by None.
 constexpr int kDepthShift = 4;
-constexpr int kOutputShift = 8;
-constexpr int kTagShift = 11;
-constexpr int kEffectShift = 13;
-constexpr int kRawShift = 16;
-constexpr int kOuterShift = 18;
-constexpr int kFrameShift = 20;
+constexpr int kOutputShift = 7;
+constexpr int kTagShift = 10;
+constexpr int kEffectShift = 12;
+constexpr int kRawShift = 15;
+constexpr int kOuterShift = 17;
+constexpr int kScriptFileShift = 19;
+constexpr int kImportsShift = 20;
+constexpr int kScopeOutputShift = 21;
+constexpr int kFrameShift = 22;
 
 struct Fields
 {
@@ -56,6 +72,9 @@ struct Fields
     Effect effect = Effect::None;
     Raw raw = Raw::None;
     Outer outer = Outer::None;
+    bool scriptFile = false;   // the whole text is script: a script component
+    bool imports = false;      // a <cfimport> came: tags with a prefix are custom tags
+    bool scopeOutput = false;  // in a <cffunction> or <cfcomponent> of output="true"
     std::array<Frame, kMaxFrames> frames{};
     int frameCount = 0;
 };
@@ -65,12 +84,15 @@ Fields unpack(State state)
     Fields f;
     const auto bits = [state](int shift, State mask) { return (state >> shift) & mask; };
     f.mode = bits(0, 0xF) < State(Mode::Count) ? Mode(bits(0, 0xF)) : Mode::Text;
-    f.commentDepth = int(bits(kDepthShift, 0xF));
+    f.commentDepth = int(bits(kDepthShift, 0x7));
     f.outputDepth = int(bits(kOutputShift, 0x7));
-    f.tag = TagKind(bits(kTagShift, 0x3));
+    f.tag = bits(kTagShift, 0x3) <= State(TagKind::Custom) ? TagKind(bits(kTagShift, 0x3)) : TagKind::Html;
     f.effect = bits(kEffectShift, 0x7) < State(Effect::Count) ? Effect(bits(kEffectShift, 0x7)) : Effect::None;
     f.raw = Raw(bits(kRawShift, 0x3));
     f.outer = Outer(bits(kOuterShift, 0x3));
+    f.scriptFile = bits(kScriptFileShift, 1) != 0;
+    f.imports = bits(kImportsShift, 1) != 0;
+    f.scopeOutput = bits(kScopeOutputShift, 1) != 0;
     for (int k = 0; k < kMaxFrames; ++k) {
         const auto frame = Frame(bits(kFrameShift + 2 * k, 0x3));
         if (frame == Frame::None)
@@ -87,7 +109,8 @@ State pack(const Fields &f)
 {
     State state = State(f.mode) | State(f.commentDepth) << kDepthShift | State(f.outputDepth) << kOutputShift
                   | State(f.tag) << kTagShift | State(f.effect) << kEffectShift | State(f.raw) << kRawShift
-                  | State(f.outer) << kOuterShift;
+                  | State(f.outer) << kOuterShift | State(f.scriptFile) << kScriptFileShift
+                  | State(f.imports) << kImportsShift | State(f.scopeOutput) << kScopeOutputShift;
     for (int k = 0; k < f.frameCount; ++k)
         state |= State(f.frames[k]) << (kFrameShift + 2 * k);
     return state;
@@ -123,6 +146,11 @@ constexpr std::array<std::u16string_view, 20> kOperatorWords = {
 constexpr std::array<std::u16string_view, 16> kScriptWords = {
         u"var",  u"if",      u"else",  u"for",      u"in",     u"while",    u"do",  u"switch",
         u"case", u"default", u"break", u"continue", u"return", u"function", u"try", u"catch"};
+// What a script component says besides: later than ColdFusion 7, so only there.
+constexpr std::array<std::u16string_view, 19> kComponentWords = {
+        u"component", u"interface", u"extends", u"implements", u"property", u"import", u"abstract",
+        u"final",     u"static",    u"public",  u"private",    u"package",  u"remote", u"required",
+        u"new",       u"throw",     u"finally", u"null",       u"local"};
 
 // Names and words are ASCII; Qt's case-insensitive compare is several times slower than this.
 char16_t lowerAscii(char16_t c)
@@ -162,7 +190,7 @@ bool isDigit(char16_t c)
 
 bool isIdentStart(char16_t c)
 {
-    return isAsciiLetter(c) || c == u'_';
+    return isAsciiLetter(c) || c == u'_' || c == u'$';
 }
 
 bool isIdentChar(char16_t c)
@@ -181,17 +209,18 @@ bool isBlank(char16_t c)
 }
 
 // The words the expression of a context knows besides the word operators.
-enum class Words : quint8 { Operators, CfSet, Script };
+enum class Words : quint8 { Operators, CfSet, Script, ScriptFile };
 
 // Lexes one line; the fields are the state, unpacked.
 class LineLexer
 {
 public:
-    LineLexer(QStringView line, State state, QList<Span> *spans, const Cf7Names &names)
+    LineLexer(QStringView line, State state, QList<Span> *spans, const Cf7Names &names, const QSet<QString> *defined)
         : s_(line)
         , n_(line.size())
         , spans_(spans)
         , names_(names)
+        , defined_(defined)
         , f_(unpack(state))
     {}
 
@@ -222,6 +251,8 @@ private:
             return;
         }
         switch (f_.mode) {
+        case Mode::Lead: lexLead(); break;
+        case Mode::LeadComment: lexScriptBlockComment(i_); break;
         case Mode::Text: lexText(i_); break;
         case Mode::TagValue:  // a value has its quote as a frame; without one it has ended
         case Mode::TagAttrs: lexTagAttrs(); break;
@@ -261,18 +292,11 @@ private:
     void push(Frame frame) { f_.frames[f_.frameCount++] = frame; }
     void pop() { f_.frames[--f_.frameCount] = Frame::None; }
 
-    static Kind colour(TagKind kind)
-    {
-        switch (kind) {
-        case TagKind::Cf: return Kind::CfTag;
-        case TagKind::UnknownCf: return Kind::UnknownCfTag;
-        case TagKind::Html:
-        case TagKind::Custom: break;
-        }
-        return Kind::HtmlTag;
-    }
-    // CF evaluates # in the attributes of its own tags always, in HTML tags only inside <cfoutput>.
-    bool attributesEvaluate() const { return f_.tag != TagKind::Html || f_.outputDepth > 0; }
+    static Kind colour(TagKind kind) { return kind == TagKind::Cf ? Kind::CfTag : Kind::HtmlTag; }
+    // Where # evaluates in text: in <cfoutput> (and the like), or in a function of output="true".
+    bool outputs() const { return f_.outputDepth > 0 || f_.scopeOutput; }
+    // CF evaluates # in the attributes of its own tags always, in HTML tags only where text evaluates.
+    bool attributesEvaluate() const { return f_.tag != TagKind::Html || outputs(); }
 
     // --- comments
 
@@ -311,13 +335,72 @@ private:
         mark(from, i_, Kind::Comment);
     }
 
+    // --- the start of the text
+
+    // A script component opens with its first word, after blanks and comments; anything else
+    // there is markup.
+    void lexLead()
+    {
+        while (i_ < n_ && isBlank(s_[i_].unicode()))
+            ++i_;
+        if (i_ == n_)
+            return;
+        if (startsAt(i_, u"<!---"sv)) {
+            enterComment();
+            return;
+        }
+        if (startsAt(i_, u"//"sv)) {
+            mark(i_, n_, Kind::ScriptComment);
+            i_ = n_;
+            return;
+        }
+        if (startsAt(i_, u"/*"sv)) {
+            const qsizetype from = i_;
+            f_.mode = Mode::LeadComment;
+            i_ += 2;
+            lexScriptBlockComment(from);
+            return;
+        }
+        const qsizetype end = scriptFileOpens();
+        if (end < 0) {
+            f_.mode = Mode::Text;
+            return;
+        }
+        // Marked once, at its first word: ColdFusion 7 has no script components.
+        mark(i_, end, Kind::UnknownKeyword);
+        i_ = end;
+        f_.scriptFile = true;
+        f_.mode = Mode::Script;
+    }
+
+    // Where the first word of a script component ends when one opens at i_, else -1:
+    // "component" or "interface" (then blanks, "{", attributes or the line's end), "abstract" or
+    // "final" before "component", or "import ...;".
+    qsizetype scriptFileOpens() const
+    {
+        qsizetype end = i_;
+        while (isIdentChar(at(end)))
+            ++end;
+        const QStringView word = s_.sliced(i_, end - i_);
+        const QStringView rest = s_.sliced(end);
+        if (sameWord(word, u"abstract"sv) || sameWord(word, u"final"sv))
+            return wordsAfter(end, {u"component"sv}) >= 0 ? end : -1;
+        if (sameWord(word, u"component"sv) || sameWord(word, u"interface"sv)) {
+            const bool opens = rest.trimmed().isEmpty() || rest.contains(u'{') || rest.contains(u'=');
+            return opens && (end == n_ || isBlank(at(end)) || at(end) == u'{') ? end : -1;
+        }
+        if (sameWord(word, u"import"sv))
+            return isBlank(at(end)) && rest.contains(u';') ? end : -1;
+        return -1;
+    }
+
     // --- markup
 
     // Markup, or the text of <script>, <style> or an HTML comment; from is where the line's run of
     // comment began.
     void lexText(qsizetype from)
     {
-        const bool evaluates = f_.outputDepth > 0;
+        const bool evaluates = outputs();
         const bool comment = f_.raw == Raw::HtmlComment;
         const auto endComment = [&](qsizetype to) {
             if (comment)
@@ -385,16 +468,15 @@ private:
         endComment(i_);
     }
 
-    // At a '#' where # evaluates: "##" is a literal #; a # with no other # after it on the line
-    // is taken as plain text, so one typed # does not turn the rest of a page into an expression.
-    // Returns true when an expression opened.
+    // At a '#' where # evaluates: "##" is a literal #; see hashOpens for the rest. Returns true
+    // when an expression opened.
     bool hash()
     {
         if (at(i_ + 1) == u'#') {
             i_ += 2;
             return false;
         }
-        if (full() || s_.indexOf(u'#', i_ + 1) < 0) {
+        if (!hashOpens()) {
             ++i_;
             return false;
         }
@@ -403,7 +485,22 @@ private:
         ++i_;
         return true;
     }
-    bool hashOpens() const { return at(i_ + 1) != u'#' && !full() && s_.indexOf(u'#', i_ + 1) >= 0; }
+    // A # opens an expression when another # follows on the line, or when it opens a call or an
+    // index (#buildURL(a, ... / #a[) that goes on over the next lines. Any other lone # is text,
+    // so one typed # does not turn the rest of a page into an expression.
+    bool hashOpens() const
+    {
+        if (at(i_ + 1) == u'#' || full())
+            return false;
+        if (s_.indexOf(u'#', i_ + 1) >= 0)
+            return true;
+        qsizetype p = i_ + 1;
+        if (!isIdentStart(at(p)))
+            return false;
+        while (isIdentChar(at(p)) || (at(p) == u'.' && isIdentStart(at(p + 1))))
+            ++p;
+        return at(p) == u'(' || at(p) == u'[';
+    }
 
     // At '<': whether a tag opens, that is a name follows (a <cf...> one when cfOnly).
     bool tagAt(bool cfOnly) const
@@ -440,14 +537,29 @@ private:
     void startTag(QStringView name, bool closing, qsizetype end, Outer outer)
     {
         TagKind kind = TagKind::Html;
+        bool unknown = false;
         if (startsWithLower(name, u"cf"sv)) {
-            if (startsWithLower(name, u"cf_"sv) || startsWithLower(name, u"cfx_"sv))
+            if (startsWithLower(name, u"cf_"sv) || startsWithLower(name, u"cfx_"sv)) {
                 kind = TagKind::Custom;
-            else if (!name.contains(u':'))
-                kind = names_.tag(name) ? TagKind::Cf : TagKind::UnknownCf;
+            } else if (!name.contains(u':')) {
+                kind = TagKind::Cf;
+                unknown = !closing && !names_.tag(name);
+            }
+        } else if (f_.imports && name.contains(u':')) {
+            kind = TagKind::Custom;
         }
-        mark(i_, end, colour(kind));
+        if (unknown) {
+            // Marked once, at its name; the rest of the tag and its end tag are a tag's as usual.
+            mark(i_, end - name.size(), Kind::CfTag);
+            mark(end - name.size(), end, Kind::UnknownCfTag);
+        } else {
+            mark(i_, end, colour(kind));
+        }
         i_ = end;
+        if (kind == TagKind::Cf && (sameWord(name, u"cffunction"sv) || sameWord(name, u"cfcomponent"sv)))
+            f_.scopeOutput = false;  // until its output="true"
+        if (!closing && sameWord(name, u"cfimport"sv))
+            f_.imports = true;
         f_.tag = kind;
         f_.outer = outer;
         f_.effect = effectOf(name, closing);
@@ -465,6 +577,8 @@ private:
             return Effect::None;
         if (sameWord(name, u"cfscript"sv))
             return Effect::OpensScript;
+        if (sameWord(name, u"cffunction"sv) || sameWord(name, u"cfcomponent"sv))
+            return Effect::Scope;
         if (sameWord(name, u"script"sv))
             return Effect::OpensRawScript;
         if (sameWord(name, u"style"sv))
@@ -498,6 +612,7 @@ private:
                 f_.raw = Raw::Style;
             break;
         case Effect::None:
+        case Effect::Scope:
         case Effect::Count: break;
         }
         const Outer outer = f_.outer;
@@ -543,8 +658,8 @@ private:
                 return;
             }
             if (c == u'"' || c == u'\'') {
-                openValue();
-                return;
+                ++i_;  // a quote opens a value only after "=": a stray one is part of the tag
+                continue;
             }
             if (c == u'#' && attributesEvaluate()) {
                 if (hash())
@@ -569,8 +684,29 @@ private:
             while (end < n_ && !endsAttributeName(end))
                 ++end;
             mark(i_, end, Kind::AttributeName);
+            if (f_.effect == Effect::Scope && sameWord(s_.sliced(i_, end - i_), u"output"sv))
+                f_.scopeOutput = isTrueValue(end);
             i_ = end;
         }
+    }
+
+    // Whether `= "true"` (or yes, quoted or not) follows p.
+    bool isTrueValue(qsizetype p) const
+    {
+        while (isBlank(at(p)))
+            ++p;
+        if (at(p) != u'=')
+            return false;
+        ++p;
+        while (isBlank(at(p)))
+            ++p;
+        if (at(p) == u'"' || at(p) == u'\'')
+            ++p;
+        qsizetype end = p;
+        while (isIdentChar(at(end)))
+            ++end;
+        const QStringView word = s_.sliced(p, end - p);
+        return sameWord(word, u"true"sv) || sameWord(word, u"yes"sv);
     }
 
     bool endsAttributeName(qsizetype p) const
@@ -658,7 +794,8 @@ private:
                 break;
             const char16_t c = s_[i_].unicode();
             if (c == quote) {
-                if (at(i_ + 1) == quote) {
+                // CF reads a doubled quote as one; a browser ends an HTML value at the first.
+                if (at(i_ + 1) == quote && !(value && f_.tag == TagKind::Html)) {
                     i_ += 2;
                     continue;
                 }
@@ -678,7 +815,7 @@ private:
                 i_ += at(i_ + 1) == u'#' ? 2 : 1;
                 continue;
             }
-            if (startsAt(i_, u"<!---"sv)) {
+            if (value && startsAt(i_, u"<!---"sv)) {  // in a string of an expression it is text
                 mark(from, i_, kind);
                 enterComment();
                 return;
@@ -701,7 +838,9 @@ private:
         const bool inHash = f_.frameCount > 0;
         const bool script = !inHash && f_.mode == Mode::Script;
         const bool tag = !inHash && f_.mode == Mode::TagExpr;
-        const Words words = script ? Words::Script : tag ? Words::CfSet : Words::Operators;
+        const Words words = script ? (f_.scriptFile ? Words::ScriptFile : Words::Script)
+                            : tag  ? Words::CfSet
+                                   : Words::Operators;
         while (i_ < n_) {
             if (!spans_) {
                 // Words and numbers colour the line but change nothing that lasts.
@@ -764,7 +903,7 @@ private:
                     enterComment();
                     return;
                 }
-                if (script && startsAtNoCase(i_, u"</cfscript"sv) && !isTagNameChar(at(i_ + 10))) {
+                if (script && !f_.scriptFile && startsAtNoCase(i_, u"</cfscript"sv) && !isTagNameChar(at(i_ + 10))) {
                     startTag(s_.sliced(i_ + 2, 8), true, i_ + 10, Outer::None);
                     return;
                 }
@@ -834,10 +973,12 @@ private:
         const QStringView word = s_.sliced(from, i_ - from);
         const bool declares = afterFunction_;
         afterFunction_ = false;
-        if (inWords(word, kOperatorWords) || (words == Words::Script && inWords(word, kScriptWords))
+        const bool script = words == Words::Script || words == Words::ScriptFile;
+        if (inWords(word, kOperatorWords) || (script && inWords(word, kScriptWords))
+            || (words == Words::ScriptFile && inWords(word, kComponentWords))
             || (words == Words::CfSet && sameWord(word, u"var"sv))) {
             mark(from, i_, Kind::Keyword);
-            afterFunction_ = words == Words::Script && sameWord(word, u"function"sv);
+            afterFunction_ = script && sameWord(word, u"function"sv);
             return;
         }
         // The operators of more than one word: GREATER THAN [OR EQUAL TO], LESS THAN ..., DOES NOT CONTAIN.
@@ -861,7 +1002,7 @@ private:
             return;
         if (names_.function(word))
             mark(from, i_, Kind::Function);
-        else if (Cf7Names::isLaterFunction(word) || names_.nearFunction(word))
+        else if (Cf7Names::isLaterFunction(word) && !(defined_ && defined_->contains(word.toString().toLower())))
             mark(from, i_, Kind::UnknownFunction);
     }
 
@@ -895,7 +1036,7 @@ private:
             if (startsAt(i_, u"*/"sv)) {
                 i_ += 2;
                 mark(from, i_, Kind::ScriptComment);
-                f_.mode = Mode::Script;
+                f_.mode = f_.mode == Mode::LeadComment ? Mode::Lead : Mode::Script;
                 return;
             }
             if (startsAt(i_, u"<!---"sv)) {
@@ -913,17 +1054,105 @@ private:
     qsizetype i_ = 0;
     QList<Span> *spans_;
     const Cf7Names &names_;
+    const QSet<QString> *defined_;
     Fields f_;
     bool afterFunction_ = false;  // the next word names a function being declared, not called
 };
 }  // namespace
 
+QString stateName(State state)
+{
+    const Fields f = unpack(state);
+    if (f.commentDepth > 0)
+        return QStringLiteral("comment");
+    if (f.frameCount > 0) {
+        if (f.frames[f.frameCount - 1] == Frame::Hash)
+            return QStringLiteral("expression");
+        return f.mode == Mode::TagValue && f.frameCount == 1 ? QStringLiteral("value") : QStringLiteral("string");
+    }
+    switch (f.mode) {
+    case Mode::Lead: return QStringLiteral("text");
+    case Mode::TagAttrs:
+    case Mode::TagAfterEq:
+    case Mode::TagValue:
+    case Mode::TagBareValue: return QStringLiteral("tag");
+    case Mode::TagExpr: return QStringLiteral("tagExpression");
+    case Mode::Script:
+    case Mode::ScriptLineComment: return f.scriptFile ? QStringLiteral("text") : QStringLiteral("script");
+    case Mode::LeadComment:
+    case Mode::ScriptBlockComment: return QStringLiteral("scriptComment");
+    case Mode::Text:
+    case Mode::Count: break;
+    }
+    switch (f.raw) {
+    case Raw::Script: return QStringLiteral("scriptElement");
+    case Raw::Style: return QStringLiteral("styleElement");
+    case Raw::HtmlComment: return QStringLiteral("htmlComment");
+    case Raw::None: break;
+    }
+    return f.outputDepth > 0 ? QStringLiteral("output") : QStringLiteral("text");
+}
+
 Lexer::Lexer(const Cf7Names &names)
     : names_(names)
 {}
 
-State Lexer::lexLine(QStringView line, State state, QList<Span> *spans) const
+State Lexer::lexLine(QStringView line, State state, QList<Span> *spans, const QSet<QString> *defined) const
 {
-    return LineLexer(line, state, spans, names_).run();
+    return LineLexer(line, state, spans, names_, spans ? defined : nullptr).run();
+}
+
+QSet<QString> definedNames(QStringView text)
+{
+    QSet<QString> names;
+    // Only names that could be marked matter: the set stays empty for most pages.
+    const auto insertLater = [&names](QStringView name) {
+        if (Cf7Names::isLaterFunction(name))
+            names.insert(name.toString().toLower());
+    };
+    const auto nameAt = [text](qsizetype p) {
+        qsizetype end = p;
+        while (end < text.size() && isIdentChar(text[end].unicode()))
+            ++end;
+        return text.sliced(p, end - p);
+    };
+    const auto skipBlanks = [text](qsizetype p) {
+        while (p < text.size() && (isBlank(text[p].unicode()) || text[p] == u'\n'))
+            ++p;
+        return p;
+    };
+    // function name(
+    for (qsizetype p = text.indexOf(u"function", 0, Qt::CaseInsensitive); p >= 0;
+         p = text.indexOf(u"function", p + 8, Qt::CaseInsensitive)) {
+        if (p > 0 && isIdentChar(text[p - 1].unicode()))
+            continue;
+        const qsizetype at = skipBlanks(p + 8);
+        if (at == p + 8 || at >= text.size() || !isIdentStart(text[at].unicode()))
+            continue;
+        const QStringView name = nameAt(at);
+        if (skipBlanks(at + name.size()) < text.size() && text[skipBlanks(at + name.size())] == u'(')
+            insertLater(name);
+    }
+    // <cffunction ... name="name"
+    for (qsizetype p = text.indexOf(u"<cffunction", 0, Qt::CaseInsensitive); p >= 0;
+         p = text.indexOf(u"<cffunction", p + 11, Qt::CaseInsensitive)) {
+        const qsizetype close = text.indexOf(u'>', p);
+        const QStringView tag = text.sliced(p, (close < 0 ? text.size() : close) - p);
+        for (qsizetype a = tag.indexOf(u"name", 0, Qt::CaseInsensitive); a >= 0;
+             a = tag.indexOf(u"name", a + 4, Qt::CaseInsensitive)) {
+            if (!isBlank(tag[a - 1].unicode()) && tag[a - 1] != u'\n')
+                continue;
+            qsizetype v = skipBlanks(p + a + 4);
+            if (v >= text.size() || text[v] != u'=')
+                continue;
+            v = skipBlanks(v + 1);
+            if (v < text.size() && (text[v] == u'"' || text[v] == u'\''))
+                ++v;
+            if (v < text.size() && isIdentStart(text[v].unicode()))
+                insertLater(nameAt(v));
+            break;
+        }
+    }
+    return names;
 }
 }  // namespace Cfml

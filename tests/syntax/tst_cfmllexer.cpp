@@ -30,6 +30,7 @@ QString kindName(Kind kind)
     case Kind::ScriptComment: return QStringLiteral("ScriptComment");
     case Kind::Function: return QStringLiteral("Function");
     case Kind::UnknownFunction: return QStringLiteral("UnknownFunction");
+    case Kind::UnknownKeyword: return QStringLiteral("UnknownKeyword");
     }
     return QStringLiteral("?");
 }
@@ -104,13 +105,13 @@ private slots:
     // QTest finds a test's table by the name test_data.
     void lexes_data();  // NOLINT(readability-identifier-naming)
     void lexes();
+    void holdsOnRealCode_data();  // NOLINT(readability-identifier-naming)
+    void holdsOnRealCode();
     void samplesKeepTheRules();
     void randomTextKeepsTheRules();
     void lexerUsesTheNamesItIsGiven();
     void shippedCatalogIsTheDataFile();
     void catalogFromText();
-    void nearFunction_data();  // NOLINT(readability-identifier-naming)
-    void nearFunction();
     void laterFunctions();
 };
 
@@ -125,9 +126,10 @@ void TestCfmlLexer::lexes_data()
     QTest::newRow("nested comment over lines") << QStringList{"<!--- a <!--- b", "---> still c", "---> <cfset x = 1>"}
                                                << QStringList{"Comment:<!--- a <!--- b", "Comment:---> still c",
                                                               "Comment:--->|CfTag:<cfset|Number:1|CfTag:>"};
-    QTest::newRow("comments inside a tag and a string")
-            << QStringList{R"(<cfset x = "a<!--- no --->b" <!--- c --->>)"}
-            << QStringList{R"(CfTag:<cfset|String:"a|Comment:<!--- no --->|String:b"|Comment:<!--- c --->|CfTag:>)"};
+    QTest::newRow("comments inside a tag and a value")
+            << QStringList{R"(<cfset x = "a" <!--- c --->><cfparam name="a<!--- no --->b">)"}
+            << QStringList{R"(CfTag:<cfset|String:"a"|Comment:<!--- c --->|CfTag:>|CfTag:<cfparam|)"
+                           R"(AttributeName:name|AttributeValue:"a|Comment:<!--- no --->|AttributeValue:b"|CfTag:>)"};
     QTest::newRow("HTML comments, over lines too")
             << QStringList{"<!-- a <p> -- b --> <p>", "<!-- x", "y --> z"}
             << QStringList{"HtmlComment:<!-- a <p> -- b -->|HtmlTag:<p|HtmlTag:>", "HtmlComment:<!-- x",
@@ -198,9 +200,9 @@ void TestCfmlLexer::lexes_data()
                            R"(Expression:#|Expression:#|AttributeValue:"|HtmlTag:>|CfTag:</cfoutput|CfTag:>)"};
     QTest::newRow("tags ColdFusion 7 does not have")
             << QStringList{R"(<cfthread action="run"><cfxyz></cfthread><cffinally/>)"}
-            << QStringList{R"(UnknownCfTag:<cfthread|AttributeName:action|AttributeValue:"run"|)"
-                           "UnknownCfTag:>|UnknownCfTag:<cfxyz|UnknownCfTag:>|UnknownCfTag:</cfthread|"
-                           "UnknownCfTag:>|UnknownCfTag:<cffinally|UnknownCfTag:/>"};
+            << QStringList{R"(CfTag:<|UnknownCfTag:cfthread|AttributeName:action|AttributeValue:"run"|)"
+                           "CfTag:>|CfTag:<|UnknownCfTag:cfxyz|CfTag:>|CfTag:</cfthread|"
+                           "CfTag:>|CfTag:<|UnknownCfTag:cffinally|CfTag:/>"};
     QTest::newRow("custom tags look like HTML and evaluate their values")
             << QStringList{R"(<cf_widget title="#t#"/><cfx_zip file="a"><ui:menu id="#m#">)"}
             << QStringList{R"(HtmlTag:<cf_widget|AttributeName:title|AttributeValue:"|Expression:#|)"
@@ -262,9 +264,6 @@ void TestCfmlLexer::lexes_data()
     QTest::newRow("a later version's built-in")
             << QStringList{"<cfset b = ArrayContains(a, 1)>"}
             << QStringList{"CfTag:<cfset|UnknownFunction:ArrayContains|Number:1|CfTag:>"};
-    QTest::newRow("a near miss of a CF7 function")
-            << QStringList{"<cfset b = ArrayApend(a, 1)>"}
-            << QStringList{"CfTag:<cfset|UnknownFunction:ArrayApend|Number:1|CfTag:>"};
     QTest::newRow("a function of the page's own gets no mark")
             << QStringList{"<cfset b = myThing(1)>"} << QStringList{"CfTag:<cfset|Number:1|CfTag:>"};
     QTest::newRow("member calls are never functions")
@@ -325,8 +324,165 @@ void TestCfmlLexer::lexes()
     QCOMPARE(checkLines(lexer, lines, Cfml::kInitialState), QString());
 }
 
+// What real pages do that broke the colouring: each row the smallest text that shows it, the
+// pieces of each line and the state the text ends in.
+void TestCfmlLexer::holdsOnRealCode_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("expected");  // one entry a line
+    QTest::addColumn<QString>("end");
+
+    // The state a text ends in names what it leaves open.
+    QTest::newRow("what is left open") << QStringList{"<cfoutput><!--- a"}
+                                       << QStringList{"CfTag:<cfoutput|CfTag:>|Comment:<!--- a"} << "comment";
+
+    // Script components: script from the start, marked once.
+    QTest::newRow("a script component") << QStringList{"component {", R"(function f() { if (a<b) { return "x"; } })",
+                                                       "// done", "}"}
+                                        << QStringList{"UnknownKeyword:component",
+                                                       R"(Keyword:function|Keyword:if|Keyword:return|String:"x")",
+                                                       "ScriptComment:// done", ""}
+                                        << "text";
+    QTest::newRow("a script component after comments and an import")
+            << QStringList{"",
+                           "<!--- c --->",
+                           "/**",
+                           " * A <b>thing</b>",
+                           " */",
+                           "import a.b;",
+                           R"(component accessors="true" extends="x" {)",
+                           R"(    property name="n" type="string";)",
+                           "    public any function init() { return new Foo(); }",
+                           "}"}
+            << QStringList{"",
+                           "Comment:<!--- c --->",
+                           "ScriptComment:/**",
+                           "ScriptComment: * A <b>thing</b>",
+                           "ScriptComment: */",
+                           "UnknownKeyword:import",
+                           R"(Keyword:component|String:"true"|Keyword:extends|String:"x")",
+                           R"(Keyword:property|String:"n"|String:"string")",
+                           "Keyword:public|Keyword:function|Keyword:return|Keyword:new",
+                           ""}
+            << "text";
+    QTest::newRow("abstract components and interfaces")
+            << QStringList{"abstract component {}", "interface {"}
+            << QStringList{"UnknownKeyword:abstract|Keyword:component", "Keyword:interface"} << "text";
+    QTest::newRow("a page that begins with the word is markup")
+            << QStringList{"component of the page <b>#x#</b>", "<cfscript>component = 1;</cfscript>"}
+            << QStringList{"HtmlTag:<b|HtmlTag:>|HtmlTag:</b|HtmlTag:>",
+                           "CfTag:<cfscript|CfTag:>|Number:1|CfTag:</cfscript|CfTag:>"}
+            << "text";
+
+    // A CFML comment does not open inside a string of an expression.
+    QTest::newRow("<!--- in a script string")
+            << QStringList{"<cfscript>", R"(m = REFind("<!---", s);)", "x = 1;", "</cfscript>"}
+            << QStringList{"CfTag:<cfscript|CfTag:>", R"(Function:REFind|String:"<!---")", "Number:1",
+                           "CfTag:</cfscript|CfTag:>"}
+            << "text";
+    QTest::newRow("<!--- in a cfset string and in an expression's")
+            << QStringList{R"(<cfset s = "<!--- x">)", R"(<cfoutput>#Len('<!---')#</cfoutput><p>)"}
+            << QStringList{R"(CfTag:<cfset|String:"<!--- x"|CfTag:>)",
+                           "CfTag:<cfoutput|CfTag:>|Expression:#|Function:Len|String:'<!---'|Expression:#|"
+                           "CfTag:</cfoutput|CfTag:>|HtmlTag:<p|HtmlTag:>"}
+            << "text";
+
+    // A stray quote in an HTML tag is part of the tag.
+    QTest::newRow("a stray quote in an HTML tag")
+            << QStringList{R"(<input type="text" size="20""><b>x</b>)", R"(<p class="a">y</p>)"}
+            << QStringList{R"(HtmlTag:<input|AttributeName:type|AttributeValue:"text"|AttributeName:size|)"
+                           R"(AttributeValue:"20"|HtmlTag:>|HtmlTag:<b|HtmlTag:>|HtmlTag:</b|HtmlTag:>)",
+                           R"(HtmlTag:<p|AttributeName:class|AttributeValue:"a"|HtmlTag:>|HtmlTag:</p|HtmlTag:>)"}
+            << "text";
+
+    // An expression over lines.
+    QTest::newRow("a call in a # over two lines")
+            << QStringList{R"(<cfoutput><a href="#buildURL(action="main",)",
+                           R"( querystring="a=1")#">x</a></cfoutput>)"}
+            << QStringList{R"(CfTag:<cfoutput|CfTag:>|HtmlTag:<a|AttributeName:href|AttributeValue:"|Expression:#|)"
+                           R"(String:"main")",
+                           R"(String:"a=1"|Expression:#|AttributeValue:"|HtmlTag:>|HtmlTag:</a|HtmlTag:>|)"
+                           "CfTag:</cfoutput|CfTag:>"}
+            << "text";
+    QTest::newRow("an index over lines; a lone # is still text")
+            << QStringList{"<cfoutput>#a[", "1]# or #b now</cfoutput>"}
+            << QStringList{"CfTag:<cfoutput|CfTag:>|Expression:#", "Number:1|Expression:#|CfTag:</cfoutput|CfTag:>"}
+            << "text";
+
+    // output="true" evaluates as <cfoutput> does.
+    QTest::newRow("a function of output=\"true\"")
+            << QStringList{R"(<cffunction name="f" output="true"><p>#x#</p></cffunction>#y#)"}
+            << QStringList{R"(CfTag:<cffunction|AttributeName:name|AttributeValue:"f"|AttributeName:output|)"
+                           R"(AttributeValue:"true"|CfTag:>|HtmlTag:<p|HtmlTag:>|Expression:#|Expression:#|)"
+                           "HtmlTag:</p|HtmlTag:>|CfTag:</cffunction|CfTag:>"}
+            << "text";
+    QTest::newRow("a component of output=yes, a function of output=false in it")
+            << QStringList{"<cfcomponent output=yes>#a#", R"(<cffunction name="g" output="false">#b#</cffunction>)",
+                           "</cfcomponent>#c#"}
+            << QStringList{"CfTag:<cfcomponent|AttributeName:output|AttributeValue:yes|CfTag:>|Expression:#|"
+                           "Expression:#",
+                           R"(CfTag:<cffunction|AttributeName:name|AttributeValue:"g"|AttributeName:output|)"
+                           R"(AttributeValue:"false"|CfTag:>|CfTag:</cffunction|CfTag:>)",
+                           "CfTag:</cfcomponent|CfTag:>"}
+            << "text";
+
+    // Tags of an imported library evaluate their values as custom tags do.
+    QTest::newRow("a tag of an imported prefix")
+            << QStringList{R"(<cfimport taglib="/t" prefix="ui"><ui:button label="#x#">)"}
+            << QStringList{R"(CfTag:<cfimport|AttributeName:taglib|AttributeValue:"/t"|AttributeName:prefix|)"
+                           R"(AttributeValue:"ui"|CfTag:>|HtmlTag:<ui:button|AttributeName:label|)"
+                           R"(AttributeValue:"|Expression:#|Expression:#|AttributeValue:"|HtmlTag:>)"}
+            << "text";
+
+    // Marks that hold.
+    QTest::newRow("$ and _ begin a name")
+            << QStringList{R"(<cfscript>$location("x"); _trace(1); a$Throw(2);</cfscript>)"}
+            << QStringList{R"(CfTag:<cfscript|CfTag:>|String:"x"|Number:1|Number:2|CfTag:</cfscript|CfTag:>)"}
+            << "text";
+    QTest::newRow("a function the page defines is its own")
+            << QStringList{R"(<cfset trace("x")>)", R"(<cffunction access="public" name="Trace">)", "</cffunction>"}
+            << QStringList{R"(CfTag:<cfset|String:"x"|CfTag:>)",
+                           R"(CfTag:<cffunction|AttributeName:access|AttributeValue:"public"|AttributeName:name|)"
+                           R"(AttributeValue:"Trace"|CfTag:>)",
+                           "CfTag:</cffunction|CfTag:>"}
+            << "text";
+    QTest::newRow("one the script defines, beside a later built-in")
+            << QStringList{R"(<cfscript>throw("x"); ArrayContains(a, 1);)", "function throw (m) {}</cfscript>"}
+            << QStringList{R"(CfTag:<cfscript|CfTag:>|String:"x"|UnknownFunction:ArrayContains|Number:1)",
+                           "Keyword:function|CfTag:</cfscript|CfTag:>"}
+            << "text";
+    QTest::newRow("no near misses: has, peek and ArrayApend are the page's own")
+            << QStringList{"<cfset b = has(x) + peek(y) + ArrayApend(a, 1)>"}
+            << QStringList{"CfTag:<cfset|Number:1|CfTag:>"} << "text";
+    QTest::newRow("a tag ColdFusion 7 lacks is marked once")
+            << QStringList{R"(<cfthread action="run">)", "</cfthread>"}
+            << QStringList{R"(CfTag:<|UnknownCfTag:cfthread|AttributeName:action|AttributeValue:"run"|CfTag:>)",
+                           "CfTag:</cfthread|CfTag:>"}
+            << "text";
+}
+
+void TestCfmlLexer::holdsOnRealCode()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, end);
+    QCOMPARE(expected.size(), lines.size());
+    const Cfml::Lexer lexer;
+    const QSet<QString> defined = Cfml::definedNames(lines.join(QLatin1Char('\n')));
+    State state = Cfml::kInitialState;
+    QStringList actual;
+    for (const QString &line : lines) {
+        QList<Span> spans;
+        state = lexer.lexLine(line, state, &spans, &defined);
+        actual << render(line, spans);
+    }
+    QCOMPARE(actual, expected);
+    QCOMPARE(Cfml::stateName(state), end);
+    QCOMPARE(checkLines(lexer, lines, Cfml::kInitialState), QString());
+}
+
 // Every line of every file of the library, carrying the state through each file; a page that
-// closes what it opens ends where it began.
+// closes what it opens ends in plain text. The library is ColdFusion 7: nothing in it is marked.
 void TestCfmlLexer::samplesKeepTheRules()
 {
     const QString samples = QFINDTESTDATA("../../samples");
@@ -342,7 +498,21 @@ void TestCfmlLexer::samplesKeepTheRules()
         const QString problem = checkLines(lexer, lines, Cfml::kInitialState, &last);
         QVERIFY2(problem.isEmpty(), qPrintable(path + QStringLiteral(": ") + problem));
         if (path.endsWith(QLatin1String(".cfm")))
-            QVERIFY2(last == Cfml::kInitialState, qPrintable(path + QStringLiteral(" ends in a construct")));
+            QVERIFY2(Cfml::stateName(last) == QLatin1String("text"),
+                     qPrintable(path + QStringLiteral(" ends in ") + Cfml::stateName(last)));
+        State state = Cfml::kInitialState;
+        for (qsizetype k = 0; k < lines.size(); ++k) {
+            QList<Span> spans;
+            state = lexer.lexLine(lines[k], state, &spans);
+            for (const Span &span : spans) {
+                const bool marked = span.kind == Kind::UnknownCfTag || span.kind == Kind::UnknownFunction
+                                    || span.kind == Kind::UnknownKeyword;
+                QVERIFY2(!marked, qPrintable(QStringLiteral("%1:%2: %3 marked")
+                                                     .arg(path)
+                                                     .arg(k + 1)
+                                                     .arg(lines[k].mid(span.start, span.length))));
+            }
+        }
         ++files;
     }
     QVERIFY2(files > 400, qPrintable(QString::number(files)));
@@ -383,8 +553,8 @@ void TestCfmlLexer::lexerUsesTheNamesItIsGiven()
     const QString line = QStringLiteral("<cfzip><cfset x = ZipIt(1) & ZipIt2(1) & Len(1)>");
     QList<Span> spans;
     lexer.lexLine(line, Cfml::kInitialState, &spans);
-    QCOMPARE(render(line, spans), QStringLiteral("CfTag:<cfzip|CfTag:>|UnknownCfTag:<cfset|Function:ZipIt|Number:1|"
-                                                 "UnknownFunction:ZipIt2|Number:1|Number:1|UnknownCfTag:>"));
+    QCOMPARE(render(line, spans), QStringLiteral("CfTag:<cfzip|CfTag:>|CfTag:<|UnknownCfTag:cfset|Function:ZipIt|"
+                                                 "Number:1|Number:1|Number:1|CfTag:>"));
 }
 
 void TestCfmlLexer::shippedCatalogIsTheDataFile()
@@ -441,44 +611,6 @@ void TestCfmlLexer::catalogFromText()
     QCOMPARE(zip->summary, QStringLiteral("Zips files."));
     QCOMPARE(names.function(u"zipit")->summary, QStringLiteral("Zips one file."));
     QVERIFY(!names.tag(u"name") && !names.function(u"name"));
-}
-
-void TestCfmlLexer::nearFunction_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("intended");  // empty: none
-    QTest::newRow("a letter left out") << "ArrayApend"
-                                       << "ArrayAppend";
-    QTest::newRow("a letter too many") << "ArrayAppendd"
-                                       << "ArrayAppend";
-    QTest::newRow("a letter replaced") << "ArrayAppund"
-                                       << "ArrayAppend";
-    QTest::newRow("neighbours swapped") << "ArrayAppedn"
-                                        << "ArrayAppend";
-    QTest::newRow("case ignored") << "structkeyexist"
-                                  << "StructKeyExists";
-    QTest::newRow("the very name") << "trim"
-                                   << "Trim";
-    QTest::newRow("two edits") << "ArrayApen"
-                               << "";
-    QTest::newRow("two swaps") << "rArayAppedn"
-                               << "";
-    QTest::newRow("a name of one's own") << "myThing"
-                                         << "";
-    QTest::newRow("a later built-in") << "ArrayContains"
-                                      << "";
-    QTest::newRow("one edit from a short name") << "Lenn"
-                                                << "";
-    QTest::newRow("empty") << ""
-                           << "";
-}
-
-void TestCfmlLexer::nearFunction()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, intended);
-    const Cf7Entry *entry = Cf7Names::shipped().nearFunction(name);
-    QCOMPARE(entry ? entry->name : QString(), intended);
 }
 
 void TestCfmlLexer::laterFunctions()

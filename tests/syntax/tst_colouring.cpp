@@ -78,6 +78,7 @@ private slots:
     void selectionOverColours_data();
     void selectionOverColours();
     void textDocumentsStayPlain();
+    void functionsTheDocumentDefinesAreNotMarked();
 };
 
 void TestColouring::coloursReadOnTheirBackground_data()
@@ -318,6 +319,22 @@ void TestColouring::textDocumentsStayPlain()
     t.w().action(QStringLiteral("cmdopen"))->trigger();
     QVERIFY(panes.widget(Panes::Unwrapped)->styler());
     QVERIFY(panes.widget(Panes::Wrapping)->styler());
+}
+
+// A page's own trace() is no later built-in: once the page defines it, its calls lose their mark.
+void TestColouring::functionsTheDocumentDefinesAreNotMarked()
+{
+    TestWindow t;
+    TextView *pane = t.w().panes().widget(Panes::Unwrapped);
+    const QColor unknown = CfmlStyler::colourOf(Cfml::Kind::UnknownFunction,
+                                                CfmlStyler::isDark(pane->palette().color(QPalette::Base)));
+    const auto marked = [&] { return pixelsOf(pane->viewport()->grab().toImage(), unknown); };
+    pane->document()->setText(u"<cfset trace(1)>\n");
+    QTRY_VERIFY_WITH_TIMEOUT(marked() > 0, 5000);
+    pane->document()->replace(pane->document()->length(), 0, u"<cffunction name=\"trace\"></cffunction>\n");
+    QTRY_COMPARE_WITH_TIMEOUT(marked(), 0, 5000);
+    pane->document()->replace(0, 0, u"<cfset ArrayContains(a, 1)>\n");
+    QTRY_VERIFY_WITH_TIMEOUT(marked() > 0, 5000);
 }
 
 QTEST_MAIN(TestColouring)
