@@ -7,4 +7,3 @@ class QWidget;
 // the task bar. Call it from the window's show event, before it is mapped;
 // on other platforms it does nothing.
 void showUntitledOffTaskbar(QWidget *window);
-
