@@ -1,8 +1,11 @@
 #include "about/AboutTagquill.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
+#include "widgets/DesktopHints.h"
 #include "widgets/Twips.h"
 #include "widgets/WindowBuilder.h"
 
@@ -11,10 +14,7 @@ AboutTagquill::AboutTagquill(const WindowDef &def, std::span<const ControlDef> c
                               | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("AboutTagquill"));
-    // An empty title shows the program's name, as an untitled box does: the
-    // desktop's title bar and window list name the window, splash or About.
-    const QString title = QString::fromUtf8(def.title);
-    setWindowTitle(title.isEmpty() ? QStringLiteral("Tagquill") : title);
+    setWindowTitle(QString::fromUtf8(def.title));
     // Closing unloads the window; the next opening builds it and loads it again.
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Twips::toPx(def.clientWidth), Twips::toPx(def.clientHeight));
@@ -60,6 +60,30 @@ void AboutTagquill::Form_Load()
     // The label breaks lines at '\n'; the caption keeps its CR LF pairs.
     aboutDetails_->setText(QString(details_).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     aboutDetails_->adjustSize();
+}
+
+void AboutTagquill::showEvent(QShowEvent *event)
+{
+    // No title text, no icon, no task bar entry: splash or About, it is never
+    // a window of its own to the desktop.
+    if (windowTitle().isEmpty())
+        showUntitledOffTaskbar(this);
+    QDialog::showEvent(event);
+}
+
+void AboutTagquill::changeEvent(QEvent *event)
+{
+    // A window manager that offers to minimize, maximize or fill the screen
+    // with any dialog is undone at once: the window has one size, and with no
+    // task bar entry a minimized About would leave the program out of reach.
+    static constexpr Qt::WindowStates kRefused = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & kRefused))
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~kRefused);
+            if (isVisible())
+                activateWindow();
+        });
+    QDialog::changeEvent(event);
 }
 
 void AboutTagquill::CloseButton_Click()

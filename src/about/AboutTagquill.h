@@ -27,6 +27,10 @@ public:
 
     void CloseButton_Click();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
     void Form_Load();
 

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QSettings>
 #include <cstdio>
 
 #include "app/Tagquill.h"
@@ -21,6 +22,16 @@ QStringList filesToOpen(const QStringList &arguments)
     }
     return files;
 }
+// Qt's own file dialog stores its history and last folder in a settings file,
+// and the program keeps no settings: every settings path leads under a device
+// that holds no folders, so nothing is read and nothing is written.
+void keepNoSettings()
+{
+    const QString nowhere = QStringLiteral("/dev/null");
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (const auto scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, nowhere);
+}
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -29,6 +40,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tagquill"));
     QApplication::setApplicationVersion(QStringLiteral("1.1"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tagquill.Tagquill"));
+
+    keepNoSettings();
 
     QtHost host;
     Tagquill window(host);

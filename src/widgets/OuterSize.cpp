@@ -47,6 +47,8 @@ void OuterSizeOnceFramed::timerEvent(QTimerEvent *event)
     if (event->timerId() != watch_.timerId())
         return QObject::timerEvent(event);
     fit();
+    if (settling_ && window_->windowHandle())
+        place(window_->windowHandle()->framePosition());
     // While settling it keeps looking: a window manager busy placing the
     // window may drop a resize without a word.
     if (!settling_ && ++looks_ >= kLooks)
@@ -77,6 +79,25 @@ void OuterSizeOnceFramed::fit()
     const QSize client = outer_ - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
     if (handle->size() != client)
         handle->resize(client);
-    if (handle->framePosition() != topLeft_)
-        handle->setFramePosition(topLeft_);
+    if (asked_.isNull() && handle->framePosition() != topLeft_) {
+        asked_ = topLeft_;
+        handle->setFramePosition(asked_);
+    }
+}
+
+void OuterSizeOnceFramed::place(QPoint frameAt)
+{
+    // A window manager may read a position differently from the gravity the
+    // window states (openbox keeps the client where it is for a window mapped
+    // while it starts, and ignores a request for the spot the client already
+    // has): where the frame stays put at the wrong place, the next request
+    // is corrected by the error seen.
+    stillLooks_ = frameAt == seen_ ? stillLooks_ + 1 : 0;
+    seen_ = frameAt;
+    constexpr int kSettledLooks = 2;
+    if (frameAt == topLeft_ || stillLooks_ < kSettledLooks)
+        return;
+    asked_ += topLeft_ - frameAt;
+    stillLooks_ = 0;
+    window_->windowHandle()->setFramePosition(asked_);
 }

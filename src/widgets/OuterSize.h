@@ -24,10 +24,14 @@ protected:
 
 private:
     void fit();
+    void place(QPoint frameAt);
 
     QWidget *window_;
     QSize outer_;
     QPoint topLeft_;
+    QPoint asked_;           // the frame position last asked of the window manager
+    QPoint seen_;            // where the frame was at the last look
+    int stillLooks_ = 0;     // looks in a row that found the frame unmoved at seen_
     bool settling_ = false;  // the frame is known; held until the window manager settles
     QBasicTimer watch_;      // looks for the frame while no event may tell of it
     int looks_ = 0;

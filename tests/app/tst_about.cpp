@@ -16,7 +16,7 @@ class TestAbout : public QObject
     Q_OBJECT
 private slots:
     void descriptionByteForByte();
-    void fixedGreyWithTheProgramsTitleAndIcon();
+    void fixedGreyUntitledAndNeverMinimized();
     void splashHidesCloseButtonUntilFirstListing();
     void aboutIsModalAndUnloadsOnClose_data();
     void aboutIsModalAndUnloadsOnClose();
@@ -43,16 +43,15 @@ void TestAbout::descriptionByteForByte()
     QCOMPARE(about.AboutDetails()->text().count(QLatin1Char('\n')), 9);
 }
 
-void TestAbout::fixedGreyWithTheProgramsTitleAndIcon()
+void TestAbout::fixedGreyUntitledAndNeverMinimized()
 {
     TestWindow t;
     AboutTagquill &about = *t.w().loadAbout();
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    // The definition's empty title shows as the program's name, as an untitled box does.
+    // No title text (the desktop sees none either: checked from outside, as is the icon).
     QCOMPARE(QString::fromUtf8(AboutWindowDef::window().title), QString());
-    QCOMPARE(about.windowTitle(), QStringLiteral("Tagquill"));
-    QVERIFY(about.windowIcon().availableSizes().contains(QSize(32, 32)));
+    QCOMPARE(about.windowTitle(), QString());
     QCOMPARE(about.size(), QSize(Twips::toPx(8430), Twips::toPx(3795)));
     QCOMPARE(about.minimumSize(), about.maximumSize());
     QCOMPARE(about.palette().color(QPalette::Window), QColor(192, 192, 192));
@@ -61,6 +60,12 @@ void TestAbout::fixedGreyWithTheProgramsTitleAndIcon()
     auto *title = about.findChild<QLabel *>(QStringLiteral("lblscroll"));
     QCOMPARE(title->text(), QStringLiteral("Tagquill 1.1"));
     QCOMPARE(about.CloseButton()->text(), QStringLiteral("Close"));
+    // Whatever the window manager offers, it does not stay minimized, maximized or full screen.
+    for (const Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized, Qt::WindowFullScreen}) {
+        about.setWindowState(state);
+        QTRY_COMPARE(about.windowState(), Qt::WindowNoState);
+        QCOMPARE(about.size(), QSize(Twips::toPx(8430), Twips::toPx(3795)));
+    }
 }
 
 void TestAbout::splashHidesCloseButtonUntilFirstListing()

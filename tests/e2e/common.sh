@@ -2,6 +2,10 @@
 # program to start) and OUT (a folder for logs and screenshots) set.
 mkdir -p "$OUT"
 LOG="$OUT/e2e.log"
+# A home of its own: the run shows that the program writes no settings there.
+rm -rf "$OUT/home"
+mkdir -p "$OUT/home"
+export HOME="$OUT/home" XDG_CONFIG_HOME="$OUT/home/.config"
 : >"$LOG"
 
 fail() { echo "FAIL: $*" | tee -a "$LOG"; cleanup; exit 1; }
@@ -81,8 +85,23 @@ start_app() {
         sleep 1
     done
     [ -n "$WIN" ] || fail "window 'Tagquill 1.1' never mapped"
+    [ -n "$WM" ] && expect_centred
     xdotool windowfocus --sync "$WIN" 2>>"$LOG" || xdotool windowfocus "$WIN"
     sleep 0.3
+}
+
+# Under a window manager the framed main window opens centred on the 1280 x
+# 1024 screen, every time.
+expect_centred() {
+    local l r t b x y
+    for i in $(seq 50); do
+        read -r l r t b <<<"$(xprop -id "$WIN" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^_NET_FRAME_EXTENTS(CARDINAL) = //p' | tr -d ,)"
+        x=$(xwininfo -id "$WIN" | awk '/Absolute upper-left X/ { print $4 }')
+        y=$(xwininfo -id "$WIN" | awk '/Absolute upper-left Y/ { print $4 }')
+        [ -n "$l" ] && [ $((x - l)),$((y - t)) = 240,212 ] && return 0
+        sleep 0.1
+    done
+    fail "the framed main window is at $((x - ${l:-0})),$((y - ${t:-0})), not centred at 240,212"
 }
 
 # Waits for the program to end; fails unless it ends with status 0.

@@ -1,6 +1,6 @@
 # The program on a desktop, checked from outside: the outer size of the main
-# window with and without a window manager, and the name and icon the splash
-# and the About window give the desktop. Sourced by run.sh with the window
+# window with and without a window manager, and what the splash and the About
+# window show the desktop: no title, no icon, no task bar entry, one size. Sourced by run.sh with the window
 # manager running; leaves it running.
 
 # "width height" of a window's client area.
@@ -25,13 +25,37 @@ expect_outer_size() {
     note "ok: outer size 800x600 with a window manager (client ${w}x$h, frame $l $r $t $b)"
 }
 
-# The splash and the About window are one X window: named and with the icon.
-expect_named_with_icon() {
-    xprop -id "$1" WM_NAME | grep -qx 'WM_NAME(STRING) = "Tagquill"' || fail "$2: WM_NAME $(xprop -id "$1" WM_NAME)"
-    xprop -id "$1" _NET_WM_NAME | grep -qx '_NET_WM_NAME(UTF8_STRING) = "Tagquill"' ||
-        fail "$2: $(xprop -id "$1" _NET_WM_NAME)"
-    xprop -id "$1" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "$2: no 32 x 32 icon in _NET_WM_ICON"
-    note "ok: $2 is named \"Tagquill\" and carries the icon"
+# The splash and the About window are one X window: no title text and no icon
+# (Qt would name an untitled window after the program and give it the
+# program's icon). openbox puts a default icon of its own on a window that
+# has none and whose parent is not mapped yet, as the splash's is not: with
+# "own" only the program's icon is looked for.
+expect_untitled() {
+    xprop -id "$1" WM_NAME | grep -qx 'WM_NAME(STRING) = ' || fail "$2: $(xprop -id "$1" WM_NAME)"
+    xprop -id "$1" _NET_WM_NAME | grep -qx '_NET_WM_NAME(UTF8_STRING) = ' || fail "$2: $(xprop -id "$1" _NET_WM_NAME)"
+    if [ "${3:-}" = own ]; then
+        xprop -id "$1" _NET_WM_ICON | grep -q 'Icon (32 x 32)' && fail "$2 carries the program's icon"
+    else
+        xprop -id "$1" _NET_WM_ICON | grep -q 'not found' || fail "$2 carries an icon"
+    fi
+    note "ok: $2 has no title text and no icon"
+}
+
+# Shown, it is off the task bar, of one size, and cannot stay minimized.
+expect_fixed_off_taskbar() {
+    xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "$2: $(xprop -id "$1" _NET_WM_STATE)"
+    xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q -e MAXIMIZE -e RESIZE &&
+        fail "$2 may be resized: $(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)"
+    local min max
+    min=$(xprop -id "$1" WM_NORMAL_HINTS | sed -n 's/.*minimum size: //p')
+    max=$(xprop -id "$1" WM_NORMAL_HINTS | sed -n 's/.*maximum size: //p')
+    [ -n "$min" ] && [ "$min" = "$max" ] || fail "$2: minimum size '$min', maximum '$max'"
+    xdotool windowminimize "$1"
+    sleep 0.5
+    for w in "$1" "$WIN"; do
+        xwininfo -id "$w" | grep -q 'IsViewable' || fail "$2: minimizing it left window $w hidden"
+    done
+    note "ok: $2 is off the task bar, $min, and comes back from a minimize with the main window"
 }
 
 # 7. Without a window manager there is no frame: the client keeps 800 x 600.
@@ -51,14 +75,15 @@ for w in $(xdotool search --pid "$APP" 2>/dev/null); do
     xprop -id "$w" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG && SPLASH=$w
 done
 [ -n "$SPLASH" ] || fail "no splash window"
-expect_named_with_icon "$SPLASH" "the splash"
+expect_untitled "$SPLASH" "the splash" own
 import -frame -window "$WIN" "$OUT/main-window.png" 2>>"$LOG" || fail "no screenshot of the main window"
 xdotool key alt+a
 sleep 0.3
 xdotool key Return
 ABOUT=$(other_window) || fail "the About window did not open"
 sleep 0.3
-expect_named_with_icon "$ABOUT" "the About window"
+expect_untitled "$ABOUT" "the About window"
+expect_fixed_off_taskbar "$ABOUT" "the About window"
 import -frame -window "$ABOUT" "$OUT/about-window.png" 2>>"$LOG" || fail "no screenshot of the About window"
 xdotool key Escape
 sleep 0.3

@@ -47,3 +47,24 @@ printf '\r\nsecond rowone\r\n' >"$OUT/expected-edited.cfm"
 cmp "$OUT/edited.cfm" "$OUT/expected-edited.cfm" || fail "typing, selecting with keys and mouse, and a drag of text saved $(od -c "$OUT/edited.cfm" | head -3)"
 note "ok: typing, Shift+arrows, a double-click, a drag-selection and a drop of text"
 exit_from_menu "editing with the real keys and mouse"
+
+# Word Wrap on and off from the Edit menu, OK on each box: keys typed after
+# each switch reach the pane that is shown.
+start_app
+xdotool type --delay 20 "a"
+for on in 1 2; do
+    xdotool key alt+e
+    sleep 0.3
+    xdotool key w
+    BOX=$(wait_window "Information") || fail "no Information box after Word Wrap"
+    xdotool windowfocus "$BOX"
+    sleep 0.2
+    xdotool key Return
+    sleep 0.4
+    xdotool type --delay 20 "$([ $on = 1 ] && echo b || echo c)"
+done
+save_as "$OUT/wrapped.cfm"
+printf 'cba\r\n' >"$OUT/expected-wrapped.cfm"
+cmp "$OUT/wrapped.cfm" "$OUT/expected-wrapped.cfm" || fail "keys after Word Wrap saved $(od -c "$OUT/wrapped.cfm" | head -3)"
+note "ok: keys reach the shown pane after Word Wrap on and off"
+exit_from_menu "typing across Word Wrap switches"

@@ -94,7 +94,12 @@ exit_from_menu "a file named on the command line"
 # 10. The pane under real keys and mouse: typing, selections, a drag of text.
 . "$(dirname "$0")/editing.sh"
 
-# 11. A screen reader listening over AT-SPI reads and edits the pane.
+# 11. The real dialogs were used above, and still no settings were kept.
+[ -z "$(find "$XDG_CONFIG_HOME" -type f 2>/dev/null)" ] ||
+    fail "settings were written: $(find "$XDG_CONFIG_HOME" -type f | tr '\n' ' ')"
+note "ok: no settings file after the Open and Save As dialogs"
+
+# 12. A screen reader listening over AT-SPI reads and edits the pane.
 dbus-run-session -- "$(dirname "$0")/screen-reader.sh" "$BIN" "$OUT/screen-reader.log" >>"$LOG" 2>&1
 SR=$?
 grep -E '^(ok|FAIL):' "$OUT/screen-reader.log" | tee -a "$LOG"

@@ -21,6 +21,7 @@ private slots:
     void sameTextRaisesNoChange();
     void wordWrapSwitchesPanesWithItsMessages();
     void wordWrapKeepsEachPanesOwnCaret();
+    void keysReachTheShownPaneAfterEachSwitch();
     void writingTxteditorWhileWrappedShowsInTxteditor2();
     void readoutShowsPositionBeforeTheKey_data();
     void readoutShowsPositionBeforeTheKey();
@@ -131,6 +132,26 @@ void TestEditor::wordWrapKeepsEachPanesOwnCaret()
     e.WordWrap();
     e.WordWrap();
     QCOMPARE(e.panes().SelStart(Panes::Unwrapped), 3);
+}
+
+void TestEditor::keysReachTheShownPaneAfterEachSwitch()
+{
+    Editor e;
+    // Each key goes to whatever has the window's focus, as the keyboard's would.
+    const auto type = [](const QString &keys) { QTest::keyClicks(QApplication::focusWidget(), keys); };
+    type(QStringLiteral("a"));
+    e.WordWrap();
+    QCOMPARE(QApplication::focusWidget(), e.pane(Panes::Wrapping));
+    type(QStringLiteral("b"));
+    e.WordWrap();
+    QCOMPARE(QApplication::focusWidget(), e.pane(Panes::Unwrapped));
+    type(QStringLiteral("c"));
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("cba"));  // each shown pane's caret at the start
+    // Switched while typing in the find box, the focus stays there.
+    e.t.w().controls().txtfindwhat->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), e.t.w().controls().txtfindwhat);
+    e.WordWrap();
+    QCOMPARE(QApplication::focusWidget(), e.t.w().controls().txtfindwhat);
 }
 
 void TestEditor::writingTxteditorWhileWrappedShowsInTxteditor2()
