@@ -996,7 +996,8 @@ QStringList unknownNames(const QString &text)
         QList<Cfml::Span> spans;
         state = lexer.lexLine(line, state, &spans);
         for (const Cfml::Span &span : spans)
-            if (span.kind == Cfml::Kind::UnknownCfTag || span.kind == Cfml::Kind::UnknownFunction)
+            if (span.kind == Cfml::Kind::UnknownCfTag || span.kind == Cfml::Kind::UnknownFunction
+                || span.kind == Cfml::Kind::UnknownKeyword)
                 problems << QStringLiteral("line %1: %2 is marked as no ColdFusion 7 name")
                                     .arg(i + 1)
                                     .arg(line.mid(span.start, span.length));

@@ -94,7 +94,7 @@ void TestSampleCheck::brokenCopyFails()
           "<!--- Tax. --->\r\n<cffunction name=\"AddTax\" output=\"false\"><cfreturn 1></cffunction>\r\n"
           "<cfscript>\r\nfunction Len(s) { return 1; }\r\n</cfscript>\r\n"
           "<cfcomponent><cffunction name=\"addShipping\" output=\"false\"></cffunction></cfcomponent>\r\n"
-          "<cfset x = ArrayApend(a, 1)>\r\n");
+          "<cfset x = ArrayContains(a, 1)>\r\n");
     QStringList problems = CheckLibrary(root, kCatalog);
     const QStringList expected = {
             "Tags/Debugging Tags: category folder missing",
@@ -110,7 +110,7 @@ void TestSampleCheck::brokenCopyFails()
             "Functions/System Functions/GetMetaData.cfm: line 2: function addTax is also defined in Code/Tax "
             "Helper.cfm",
             "Code/Tax Helper.cfm: line 4: function Len has the name of a ColdFusion function",
-            "Code/Tax Helper.cfm: line 7: ArrayApend is marked as no ColdFusion 7 name",
+            "Code/Tax Helper.cfm: line 7: ArrayContains is marked as no ColdFusion 7 name",
     };
     for (const QString &e : expected)
         QVERIFY2(problems.contains(e), qPrintable(e + QStringLiteral("\n-- got:\n") + problems.join('\n')));
