@@ -14,7 +14,12 @@ PACKAGES = gcc g++ make cmake qt6-base-dev qt6-base-dev-tools libgl-dev libx11-d
            desktop-file-utils appstream dpkg-dev file clang-format clang-tidy \
            shared-mime-info libglib2.0-bin
 
-.PHONY: all deps configure build run test asan tidy format bench install package clean
+# Warnings are errors in CI (CI=true) or when asked (WERROR=ON); passed at
+# every configure, so a build folder configured once without it cannot keep
+# building without it.
+WERROR ?= $(if $(filter true,$(CI)),ON,OFF)
+
+.PHONY: all deps configure build run test asan tidy format bench bench-build install package clean
 
 all: build
 
@@ -34,7 +39,8 @@ deps:
 	fi
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) \
+	      -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -47,20 +53,24 @@ test: build
 
 # The unit and widget suites under AddressSanitizer and UBSan (CMakePresets.json).
 asan: deps
-	cmake --preset asan
+	cmake --preset asan -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 	cmake --build --preset asan -j$(JOBS)
 	ctest --preset asan -j$(JOBS)
 
-# clang-tidy over src/, with the checks of .clang-tidy; any finding fails.
-tidy: configure
-	run-clang-tidy -p $(BUILD) -quiet -j $(JOBS) '$(CURDIR)/src/.*\.cpp$$'
+# clang-tidy over src/, tests/ and bench/, with the checks of .clang-tidy; any
+# finding fails. The benchmark is built first: its generated files must exist.
+tidy: bench-build
+	run-clang-tidy -p $(BUILD) -quiet -j $(JOBS) '$(CURDIR)/(src|tests|bench)/.*\.cpp$$'
 
 # Reformats every source in place with .clang-format; `make test` checks it.
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
-bench: build
+# Builds the benchmark without running it (CI keeps it compiling).
+bench-build: build
 	cmake --build $(BUILD) --target tagquill_bench -j$(JOBS)
+
+bench: bench-build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/tagquill_bench
 
 install: build
