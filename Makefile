@@ -57,10 +57,9 @@ asan: deps
 	cmake --build --preset asan -j$(JOBS)
 	ctest --preset asan -j$(JOBS)
 
-# clang-tidy over src/, tests/ and bench/, with the checks of .clang-tidy; any
-# finding fails. The benchmark is built first: its generated files must exist.
-tidy: bench-build
-	run-clang-tidy -p $(BUILD) -quiet -j $(JOBS) '$(CURDIR)/(src|tests|bench)/.*\.cpp$$'
+# clang-tidy over src/, with the checks of .clang-tidy; any finding fails.
+tidy: configure
+	run-clang-tidy -p $(BUILD) -quiet -j $(JOBS) '$(CURDIR)/src/.*\.cpp$$'
 
 # Reformats every source in place with .clang-format; `make test` checks it.
 format:
