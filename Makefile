@@ -17,7 +17,12 @@ PACKAGES = gcc g++ make cmake qt6-base-dev qt6-base-dev-tools libgl-dev libx11-d
            shared-mime-info libglib2.0-bin default-jre-headless qt6-base-private-dev \
            dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 
-.PHONY: all deps configure build run test asan tidy format bench install package clean
+# Warnings are errors in CI (CI=true) or when asked (WERROR=ON); passed at
+# every configure, so a build folder configured once without it cannot keep
+# building without it.
+WERROR ?= $(if $(filter true,$(CI)),ON,OFF)
+
+.PHONY: all deps configure build run test asan tidy format bench bench-build install package clean
 
 all: build
 
@@ -37,7 +42,8 @@ deps:
 	fi
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) \
+	      -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -50,7 +56,7 @@ test: build
 
 # The unit and widget suites under AddressSanitizer and UBSan (CMakePresets.json).
 asan: deps
-	cmake --preset asan
+	cmake --preset asan -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 	cmake --build --preset asan -j$(JOBS)
 	ctest --preset asan -j$(JOBS)
 
@@ -62,8 +68,11 @@ tidy: configure
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
-bench: build
+# Builds the benchmark without running it (CI keeps it compiling).
+bench-build: build
 	cmake --build $(BUILD) --target tagquill_bench -j$(JOBS)
+
+bench: bench-build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/tagquill_bench
 
 install: build

@@ -25,7 +25,9 @@ check() {
     while IFS=: read -r file line text; do
         folder=${file#"$src"/}
         folder=${folder%%/*}
-        target=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^/"]+)\/.*/\1/' <<<"$text")
+        target=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^/">]+)\/.*/\1/' <<<"$text")
+        # <Qt/...>, <xcb/...> and the like are outside the tree.
+        [[ $text == *'<'* ]] && [ ! -d "$src/$target" ] && continue
         [ "$target" = "$folder" ] && continue
         if [ -z "${ALLOWED[$folder]+set}" ]; then
             echo "$file:$line: the folder '$folder' has no place in the layers"
@@ -34,7 +36,7 @@ check() {
             echo "$file:$line: $folder may not include $target ($text)"
             bad=1
         fi
-    done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^/"]+/' "$src" --include='*.h' --include='*.cpp')
+    done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][^/">]+/' "$src" --include='*.h' --include='*.cpp')
     return $bad
 }
 
@@ -45,12 +47,16 @@ if [ "${1:-}" = "--self-test" ]; then
     printf '#include "editor/Panes.h"\n#include "host/Host.h"\n' >"$tmp/editor/Good.cpp"
     printf '#include "editor/Panes.h"\n' >"$tmp/app/Good.cpp"
     check "$tmp" >/dev/null || { echo "FAIL: a tree that keeps the layers was refused"; exit 1; }
-    printf '#include "app/Tagquill.h"\n' >"$tmp/editor/Upward.cpp"
-    if check "$tmp" >/dev/null; then
-        echo "FAIL: an upward include was not caught"
-        exit 1
-    fi
-    echo "ok: an upward include is caught"
+    printf '#include <xcb/xcb.h>\n#include <QtCore/QString>\n' >"$tmp/editor/System.cpp"
+    check "$tmp" >/dev/null || { echo "FAIL: a system header was taken for a layer"; exit 1; }
+    for spelling in '"app/Tagquill.h"' '<app/Tagquill.h>' ' "app/Tagquill.h"'; do
+        printf '#include %s\n' "$spelling" >"$tmp/editor/Upward.cpp"
+        if check "$tmp" >/dev/null; then
+            echo "FAIL: an upward include was not caught: #include $spelling"
+            exit 1
+        fi
+    done
+    echo "ok: an upward include is caught, in quotes or in angle brackets"
     exit 0
 fi
 
