@@ -7,12 +7,13 @@ PREFIX  ?= /usr/local
 # The fonts and xdg-utils are what the program itself uses at run time (the .deb
 # depends on them too); openbox is the window manager of the end-to-end run;
 # clang-format and clang-tidy keep the code's shape; shared-mime-info and
-# GLib's gio let the install check ask the desktop's MIME database.
+# GLib's gio let the install check ask the desktop's MIME database; util-linux's
+# prlimit sets limits on the running program in the end-to-end run.
 PACKAGES = gcc g++ make cmake qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev \
            xvfb xauth xdotool x11-utils imagemagick openbox \
            fonts-dejavu-core fonts-liberation2 xdg-utils \
            desktop-file-utils appstream dpkg-dev file clang-format clang-tidy \
-           shared-mime-info libglib2.0-bin
+           shared-mime-info libglib2.0-bin util-linux
 
 .PHONY: all deps configure build run test asan tidy format bench install package clean
 

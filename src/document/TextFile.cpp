@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -250,6 +251,9 @@ bool writeReserved(const QString &target, const QByteArray &bytes, QString *erro
 
 bool writeTextFile(const QString &path, const QByteArray &bytes, QString *error)
 {
+    // Past a file-size limit the kernel would end the program, and the
+    // document with it; ignored, the write fails with its reason instead.
+    std::signal(SIGXFSZ, SIG_IGN);
     const QString target = writeTarget(path);
     struct stat st;
     const bool exists = ::stat(QFile::encodeName(target).constData(), &st) == 0;

@@ -52,19 +52,27 @@ struct FileSizeLimit
 // The unprivileged account the permission cases run as when the suite runs as root.
 constexpr uid_t kNobody = 65534;
 
-// Runs `body` in a child process, as kNobody when this one is root (root
-// ignores a folder's permissions); returns the child's exit status.
-int InChild(const std::function<int()> &body)
+// Runs `body` in a child process; returns the child's exit status, or 128
+// plus the number of the signal that ended it, as a shell reports it.
+int Forked(const std::function<int()> &body)
 {
     const pid_t pid = fork();
-    if (pid == 0) {
-        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
-            _exit(100);
+    if (pid == 0)
         _exit(body());
-    }
     int status = 0;
     waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// As Forked, as kNobody when this process is root (root ignores a folder's
+// permissions).
+int InChild(const std::function<int()> &body)
+{
+    return Forked([&body] {
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            return 100;
+        return body();
+    });
 }
 
 // Sets a file's modification time `seconds` after what it was.
@@ -124,6 +132,7 @@ private slots:
     void saveAsFailures_data();
     void saveAsFailures();
     void diskFullKeepsOldFile();
+    void fileSizeLimitIsASaveFailure();
     void symlinkHardLinkAndMode();
     void hardLinkedFileSurvivesFullDisk();
     void folderRefusingNewFiles_data();
@@ -523,6 +532,31 @@ void TestDocumentFiles::diskFullKeepsOldFile()
     QCOMPARE(Bytes(file), old);  // whole
     QCOMPARE(d.w().documents().state().DocumentSaved, quint8(0));
     QCOMPARE(QDir(d.files.path()).entryList(QDir::Files), QStringList{"full.cfm"});  // no leftovers
+}
+
+void TestDocumentFiles::fileSizeLimitIsASaveFailure()
+{
+    Docs d;
+    const QByteArray old(3000, 'o');
+    const QString file = d.Write(QStringLiteral("limited.cfm"), old);
+    d.Open(file);
+    const QString text(20000, QLatin1Char('n'));
+    d.panes().SetText(Panes::Unwrapped, text);
+    // A child under `ulimit -f`, with the signal's default action, as the
+    // program starts: past the limit the kernel would end it.
+    const int status = Forked([&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit = {8000, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        d.t.host.answers.enqueue(MsgAnswer::Yes);
+        d.Trigger("cmdsave");
+        if (d.Prompts().last() != "Unkown error while saving file " + file + "\rFile too large|16|File Save Error")
+            return 1;
+        return d.Text() == text && d.w().documents().state().DocumentSaved == 0 ? 0 : 2;
+    });
+    QCOMPARE(status, 0);  // alive, the failure told, the document on screen and unsaved
+    QCOMPARE(Bytes(file), old);
+    QCOMPARE(QDir(d.files.path()).entryList(QDir::Files), QStringList{"limited.cfm"});
 }
 
 void TestDocumentFiles::symlinkHardLinkAndMode()

@@ -94,5 +94,8 @@ exit_from_menu "a file named on the command line"
 # 10. The pane under real keys and mouse: typing, selections, a drag of text.
 . "$(dirname "$0")/editing.sh"
 
+# 11. Save under the limits set on the program.
+. "$(dirname "$0")/limits.sh"
+
 cleanup
 exit 0

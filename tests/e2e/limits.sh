@@ -1,0 +1,60 @@
+# Sourced by run.sh: Save under the limits a user or an administrator sets on
+# the running program (prlimit), through the real window.
+
+# Answers Yes to Save's "Save changes to ...?".
+save_yes() {
+    xdotool windowfocus "$WIN"
+    xdotool key alt+f
+    sleep 0.3
+    xdotool key s
+    local box
+    box=$(wait_window "File Save Confirmation") || fail "Save did not ask to save $1"
+    xdotool windowfocus "$box"
+    sleep 0.2
+    xdotool key y
+    sleep 0.5
+}
+
+# Opens a file through the real Open dialog; the document on screen has no changes.
+open_file() {
+    xdotool windowfocus "$WIN"
+    xdotool key alt+f
+    sleep 0.3
+    xdotool key o
+    local dialog
+    dialog=$(wait_window "Open") || fail "the Open dialog did not appear"
+    xdotool windowfocus "$dialog"
+    sleep 0.3
+    xdotool type --delay 10 "$1"
+    xdotool key Return
+    wait_window "$(basename "$1") - Tagquill" >/dev/null || fail "$1 did not open"
+    xdotool windowfocus "$WIN"
+    sleep 0.3
+}
+
+# A file-size limit: the Save that would pass it fails with its reason; the
+# program lives on with the text unsaved, and the old file is whole.
+awk 'BEGIN { for (i = 0; i < 100; i++) printf "%079d\r\n", i }' >"$OUT/limited.cfm"  # 8100 bytes
+cp "$OUT/limited.cfm" "$OUT/limited-before.cfm"
+start_app
+open_file "$OUT/limited.cfm"
+prlimit --pid "$APP" --fsize=8192 || fail "could not set the file-size limit"
+xdotool type --delay 5 "$(printf 'X%.0s' $(seq 100))"
+save_yes "$OUT/limited.cfm"
+BOX=$(wait_window "File Save Error") || fail "a Save past the file-size limit did not fail with a message"
+kill -0 "$APP" 2>/dev/null || fail "a Save past the file-size limit ended the program"
+import -window "$BOX" "$OUT/file-size-limit.png" 2>>"$LOG"
+xdotool windowfocus "$BOX"
+sleep 0.2
+xdotool key Return
+sleep 0.3
+cmp "$OUT/limited.cfm" "$OUT/limited-before.cfm" || fail "the failed Save changed the file"
+# The typed text is still there: 20 fewer characters fit, and are saved.
+xdotool windowfocus "$WIN"
+for i in $(seq 20); do xdotool key BackSpace; done
+save_yes "$OUT/limited.cfm"
+{ printf 'X%.0s' $(seq 80); cat "$OUT/limited-before.cfm"; } >"$OUT/expected-limited.cfm"
+printf "\r\n" >>"$OUT/expected-limited.cfm"
+cmp "$OUT/limited.cfm" "$OUT/expected-limited.cfm" || fail "the text kept after the failed Save was not saved"
+note "ok: a file-size limit is a save failure"
+exit_from_menu "Save under a file-size limit"
