@@ -3,13 +3,14 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <limits>
 #include <new>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -249,6 +250,73 @@ bool writeReserved(const QString &target, const QByteArray &bytes, QString *erro
 }
 }  // namespace
 
+namespace {
+// A name for a new file beside `target`: the target's own name and a random
+// suffix, the name cut short (at a character's start) where the folder takes
+// no name that long.
+QByteArray besideName(const QByteArray &target)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray() : target.left(slash + 1);
+    QByteArray name = target.mid(slash + 1);
+    const long nameMax = ::pathconf(folder.isEmpty() ? "." : folder.constData(), _PC_NAME_MAX);
+    const qsizetype room = (nameMax > 0 ? nameMax : 255) - 8;
+    if (name.size() > room) {
+        qsizetype cut = room;
+        while (cut > 0 && (uchar(name[cut]) & 0xC0) == 0x80)
+            --cut;
+        name.truncate(cut);
+    }
+    const quint32 suffix = QRandomGenerator::system()->generate();
+    return folder + name + '.' + QByteArray::number(suffix, 36).rightJustified(7, '0').right(7);
+}
+
+// The new text goes to a file of its own beside the target, synced and
+// renamed over it: the old file stays whole until the new one is complete.
+class BesideFile
+{
+public:
+    // Created as any new file would be (the umask applies); a name taken
+    // meanwhile is tried again. On failure handle() is -1, with errno set.
+    explicit BesideFile(const QString &target)
+        : target_(QFile::encodeName(target))
+    {
+        for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
+            name_ = besideName(target_);
+            fd_ = ::open(name_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd_ < 0 && errno != EEXIST)
+                break;
+        }
+        created_ = fd_ >= 0;
+    }
+    ~BesideFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (created_ && !renamed_)
+            ::unlink(name_.constData());
+    }
+    Q_DISABLE_COPY_MOVE(BesideFile)
+
+    int handle() const { return fd_; }
+    // Synced, closed and renamed over the target; false with errno set.
+    bool commit()
+    {
+        if (::fdatasync(fd_) != 0 || ::close(std::exchange(fd_, -1)) != 0)
+            return false;
+        renamed_ = ::rename(name_.constData(), target_.constData()) == 0;
+        return renamed_;
+    }
+
+private:
+    QByteArray target_;
+    QByteArray name_;
+    int fd_ = -1;
+    bool created_ = false;
+    bool renamed_ = false;
+};
+}  // namespace
+
 bool writeTextFile(const QString &path, const QByteArray &bytes, QString *error)
 {
     // Past a file-size limit the kernel would end the program, and the
@@ -273,12 +341,12 @@ bool writeTextFile(const QString &path, const QByteArray &bytes, QString *error)
     if (exists && S_ISREG(st.st_mode) && st.st_nlink > 1)
         return writeReserved(target, bytes, error);  // a rename would split the links
 
-    QSaveFile file(target);
-    file.setDirectWriteFallback(false);  // Qt's fallback truncates first
-    if (!file.open(QIODevice::WriteOnly)) {
+    BesideFile file(target);
+    if (file.handle() < 0) {
+        const int code = errno;
         if (exists && S_ISREG(st.st_mode))
             return writeReserved(target, bytes, error);  // the folder refuses new files
-        *error = file.errorString();
+        *error = systemError(code);
         return false;
     }
     if (exists) {
@@ -289,14 +357,8 @@ bool writeTextFile(const QString &path, const QByteArray &bytes, QString *error)
         }
         ::fchmod(file.handle(), st.st_mode & 07777);
     }
-    // Written to the descriptor itself, so a failure keeps the system's reason.
-    if (!writeAll(file.handle(), bytes.constData(), bytes.size(), 0)) {
+    if (!writeAll(file.handle(), bytes.constData(), bytes.size(), 0) || !file.commit()) {
         *error = systemError(errno);
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
         return false;
     }
     return true;

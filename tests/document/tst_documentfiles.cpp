@@ -144,6 +144,8 @@ private slots:
     void changedOnDiskAsks();
     void openChecksMemoryFirst();
     void strangeFileName();
+    void longFileNames_data();
+    void longFileNames();
     void droppedFileOpens_data();
     void droppedFileOpens();
     void fileFromTheCommandLine_data();
@@ -931,6 +933,49 @@ void TestDocumentFiles::strangeFileName()
     d.Open(d.Path(name));
     QCOMPARE(d.w().windowTitle(), name + QStringLiteral(" - Tagquill"));
     QCOMPARE(d.Text(), QStringLiteral("ok\n"));
+}
+
+void TestDocumentFiles::longFileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");  // empty: it saves
+    const QString cfm = QStringLiteral(".cfm");
+    QTest::newRow("249 bytes") << QString(245, QLatin1Char('n')) + cfm << QString();
+    QTest::newRow("251 bytes") << QString(247, QLatin1Char('n')) + cfm << QString();
+    QTest::newRow("255 bytes") << QString(251, QLatin1Char('n')) + cfm << QString();
+    QTest::newRow("255 bytes, two to a character")
+            << QString(125, QChar(0xFC)) + QStringLiteral("x") + cfm << QString();
+    QTest::newRow("256 bytes") << QString(252, QLatin1Char('n')) + cfm << QStringLiteral("File name too long");
+}
+
+void TestDocumentFiles::longFileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    Docs d;
+    const QString path = d.Path(name);
+    QTest::keyClicks(d.visiblePane(), QStringLiteral("first"));
+    d.SaveAs(path);
+    if (!reason.isEmpty()) {
+        QCOMPARE(d.Prompts(),
+                 QStringList{"Unkown error while saving file " + path + "\r" + reason + "|16|File Save Error"});
+        QCOMPARE(QDir(d.files.path()).entryList(QDir::Files), QStringList());  // no leftovers
+        QCOMPARE(d.Text(), QStringLiteral("first"));
+        return;
+    }
+    QCOMPARE(d.Prompts(), QStringList());
+    QCOMPARE(Bytes(path), QByteArray("first\r\n"));
+
+    // An existing file of that name: written over, nothing left beside it.
+    WriteFile(path, "old");
+    d.Open(path);
+    QTest::keyClicks(d.visiblePane(), QStringLiteral("new "));
+    d.t.host.answers.enqueue(MsgAnswer::Yes);
+    d.Trigger("cmdsave");
+    QCOMPARE(d.Prompts(), QStringList{"Save changes to " + path + "?|67|File Save Confirmation"});
+    QCOMPARE(Bytes(path), QByteArray("new old\r\n"));
+    QCOMPARE(d.w().documents().state().DocumentSaved, quint8(1));
+    QCOMPARE(QDir(d.files.path()).entryList(QDir::Files), QStringList{name});
 }
 
 void TestDocumentFiles::wrappedSavesTxteditor2()
