@@ -65,6 +65,7 @@ void DocumentFiles::cmdnew_Click()
     setPath(QString());
     state_.format = TextFormat();
     state_.stamp = FileStamp();
+    emit replaced();
 }
 
 void DocumentFiles::cmdopen_Click()
@@ -163,6 +164,7 @@ void DocumentFiles::load(const QString &path, const ReadResult &read, bool disca
     }
     emit titleChanged(QFileInfo(path).fileName() + QStringLiteral(" - Tagquill"));
     setPath(path);
+    emit replaced();
 }
 
 void DocumentFiles::setPath(const QString &path)

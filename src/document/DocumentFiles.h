@@ -44,6 +44,8 @@ signals:
     void titleChanged(const QString &title);
     // The file the document is kept in changed (empty: none).
     void pathChanged(const QString &path);
+    // New or Open put another document on screen.
+    void replaced();
 
 private:
     void setPath(const QString &path);

@@ -151,7 +151,8 @@ private slots:
     void fileFromTheCommandLine_data();
     void fileFromTheCommandLine();
     void wrappedSavesTxteditor2();
-    void snapshotSurvivesNewAndOpen();
+    void undoStaysWithItsDocument_data();
+    void undoStaysWithItsDocument();
 };
 
 void TestDocumentFiles::roundTripAddsOneLineBreak_data()
@@ -988,20 +989,63 @@ void TestDocumentFiles::wrappedSavesTxteditor2()
     QCOMPARE(d.w().documents().state().DocumentSaved, quint8(1));
 }
 
-void TestDocumentFiles::snapshotSurvivesNewAndOpen()
+void TestDocumentFiles::undoStaysWithItsDocument_data()
 {
+    QTest::addColumn<QString>("replacedBy");
+    QTest::addColumn<bool>("undoneBefore");  // Redo was the enabled item when the document was replaced
+    QTest::newRow("Open") << "Open" << false;
+    QTest::newRow("Open, after an Undo") << "Open" << true;
+    QTest::newRow("New") << "New" << false;
+}
+
+void TestDocumentFiles::undoStaysWithItsDocument()
+{
+    QFETCH(QString, replacedBy);
+    QFETCH(bool, undoneBefore);
     Docs d;
-    d.w().documents().loadText(QStringLiteral("first"));
+    QAction *undo = d.w().action(QStringLiteral("cmdundo"));
+    QAction *redo = d.w().action(QStringLiteral("cmdredo"));
+    auto key = [&d](Qt::Key k) { QTest::keyClick(d.visiblePane(), k, Qt::ControlModifier); };
+    d.Open(d.Write(QStringLiteral("first.cfm"), "first"));
     QGuiApplication::clipboard()->setText(QStringLiteral("+"));
     d.Select(5, 0);
-    d.Trigger("cmdpaste");  // snapshot "first"
-    d.t.host.answers.enqueue(MsgAnswer::No);
-    d.Trigger("cmdnew");
-    QCOMPARE(d.w().undoSlots().lbldata(), QStringLiteral("first"));
-    d.Open(d.Write(QStringLiteral("o.cfm"), "opened"));
-    d.Trigger("cmdundo");
-    QCOMPARE(d.Text(), QStringLiteral("first"));
-    QCOMPARE(d.w().undoSlots().lbldata(), QStringLiteral("opened"));
+    key(Qt::Key_V);  // the slot holds "first"
+    if (undoneBefore)
+        key(Qt::Key_Z);
+    const QString second = d.Path(QStringLiteral("second.cfm"));
+    QString shown;
+    d.t.host.answers.enqueue(MsgAnswer::No);  // give up the changes
+    if (replacedBy == QLatin1String("Open")) {
+        d.Open(d.Write(QStringLiteral("second.cfm"), "opened"));
+        shown = QStringLiteral("opened");
+    } else {
+        d.Trigger("cmdnew");
+    }
+    QVERIFY(undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+
+    key(Qt::Key_Z);  // nothing to undo yet
+    QCOMPARE(d.Text(), shown);
+    key(Qt::Key_R);
+    QCOMPARE(d.Text(), shown);
+    QVERIFY(undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+    QCOMPARE(d.w().undoSlots().lbldata(), shown);
+    if (replacedBy == QLatin1String("Open"))
+        d.t.host.answers.enqueue(MsgAnswer::Yes);  // "Save changes to ...?"
+    else
+        d.t.host.saveAnswers.enqueue(second);  // no file yet: Save As
+    d.Trigger("cmdsave");
+    QCOMPARE(Bytes(second), shown.toLatin1() + "\r\n");  // this document's text, not the last one's
+
+    // Within the document the one-step undo is as before: typing, then
+    // Undo, brings back the text as it came; Redo the typed text.
+    QTest::keyClicks(d.visiblePane(), QStringLiteral("typed "));
+    key(Qt::Key_Z);
+    QCOMPARE(d.Text(), shown);
+    QVERIFY(redo->isEnabled());
+    key(Qt::Key_R);
+    QCOMPARE(d.Text(), QStringLiteral("typed ") + shown);
 }
 
 QTEST_MAIN(TestDocumentFiles)

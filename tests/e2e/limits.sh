@@ -1,37 +1,6 @@
 # Sourced by run.sh: Save under the limits a user or an administrator sets on
 # the running program (prlimit), through the real window.
 
-# Answers Yes to Save's "Save changes to ...?".
-save_yes() {
-    xdotool windowfocus "$WIN"
-    xdotool key alt+f
-    sleep 0.3
-    xdotool key s
-    local box
-    box=$(wait_window "File Save Confirmation") || fail "Save did not ask to save $1"
-    xdotool windowfocus "$box"
-    sleep 0.2
-    xdotool key y
-    sleep 0.5
-}
-
-# Opens a file through the real Open dialog; the document on screen has no changes.
-open_file() {
-    xdotool windowfocus "$WIN"
-    xdotool key alt+f
-    sleep 0.3
-    xdotool key o
-    local dialog
-    dialog=$(wait_window "Open") || fail "the Open dialog did not appear"
-    xdotool windowfocus "$dialog"
-    sleep 0.3
-    xdotool type --delay 10 "$1"
-    xdotool key Return
-    wait_window "$(basename "$1") - Tagquill" >/dev/null || fail "$1 did not open"
-    xdotool windowfocus "$WIN"
-    sleep 0.3
-}
-
 # A file-size limit: the Save that would pass it fails with its reason; the
 # program lives on with the text unsaved, and the old file is whole.
 awk 'BEGIN { for (i = 0; i < 100; i++) printf "%079d\r\n", i }' >"$OUT/limited.cfm"  # 8100 bytes
