@@ -177,7 +177,11 @@ void DocumentFiles::setPath(const QString &path)
 
 bool DocumentFiles::writeDocument(const QString &path, QString *error)
 {
-    const QByteArray bytes = encodeText(panes_.snapshot().text(), state_.format, true);
+    const TextBuffer::Snapshot text = panes_.snapshot();
+    // A final line break only where the text has none: an untouched file is
+    // saved as it was.
+    const bool finalBreak = text.isEmpty() || text.at(text.length() - 1) != QLatin1Char('\n');
+    const QByteArray bytes = encodeText(text.text(), state_.format, finalBreak);
     if (!writeTextFile(path, bytes, error))
         return false;
     state_.stamp = stampOf(path);

@@ -60,7 +60,8 @@ private:
     bool reportReadFailure(const QString &path, const ReadResult &read);
     // Puts a file that was read whole on screen: text, format, title, path.
     void load(const QString &path, const ReadResult &read, bool discarding);
-    // Writes the visible pane's text and one line break; false on failure.
+    // Writes the visible pane's text, with a final line break where it has
+    // none; false on failure.
     bool writeDocument(const QString &path, QString *error);
     // Whether another program changed or removed the document's file since it
     // was read or written here; if so, asks. True: go ahead and write.

@@ -114,8 +114,8 @@ class TestDocumentFiles : public QObject
 {
     Q_OBJECT
 private slots:
-    void roundTripAddsOneLineBreak_data();
-    void roundTripAddsOneLineBreak();
+    void roundTripAddsOnlyAMissingBreak_data();
+    void roundTripAddsOnlyAMissingBreak();
     void fiftyMegabytesRoundTrip();
     void newPaths();
     void newForgetsTheLastFile();
@@ -155,20 +155,20 @@ private slots:
     void undoStaysWithItsDocument();
 };
 
-void TestDocumentFiles::roundTripAddsOneLineBreak_data()
+void TestDocumentFiles::roundTripAddsOnlyAMissingBreak_data()
 {
     QTest::addColumn<QString>("fixture");
-    QTest::addColumn<QByteArray>("expected");  // empty: the original plus its own line break
+    QTest::addColumn<QByteArray>("expected");  // empty: the original, with its own line break where it had none
     for (const char *name :
          {"empty.txt", "crlf.cfm", "lf.cfm", "no-final-break.txt", "ends-with-blank-line.txt", "utf8.txt",
           "utf8-bom.txt", "utf16le-bom.txt", "cp1252.txt", "c1-bytes.txt", "every-byte.bin", "nul-bytes.txt",
           "invalid-utf8.txt", "line-separator.txt", "paragraph-separators.txt", "paragraph-separators-utf16.txt"})
         QTest::newRow(name) << QString::fromLatin1(name) << QByteArray();
     QTest::newRow("mixed-breaks.txt") << "mixed-breaks.txt" << QByteArray("one\r\ntwo\r\nthree\r\nfour\r\n");
-    QTest::newRow("lone-cr.txt") << "lone-cr.txt" << QByteArray("mac\rstyle\r\r");
+    QTest::newRow("lone-cr.txt") << "lone-cr.txt" << QByteArray("mac\rstyle\r");
 }
 
-void TestDocumentFiles::roundTripAddsOneLineBreak()
+void TestDocumentFiles::roundTripAddsOnlyAMissingBreak()
 {
     QFETCH(QString, fixture);
     QFETCH(QByteArray, expected);
@@ -185,13 +185,16 @@ void TestDocumentFiles::roundTripAddsOneLineBreak()
         QByteArray lineBreak = format.lineBreak == LineBreak::Lf   ? "\n"
                                : format.lineBreak == LineBreak::Cr ? "\r"
                                                                    : "\r\n";
-        if (format.encoding == TextEncoding::Utf16LE) {
-            QByteArray wide;
+        const bool wide = format.encoding == TextEncoding::Utf16LE;
+        if (wide) {
+            QByteArray utf16;
             for (const char c : lineBreak)
-                wide.append(c).append('\0');
-            lineBreak = wide;
+                utf16.append(c).append('\0');
+            lineBreak = utf16;
         }
-        expected = original + lineBreak;
+        const QByteArray last = original.right(wide ? 2 : 1);
+        const bool endsWithBreak = !original.isEmpty() && (last.startsWith('\n') || last.startsWith('\r'));
+        expected = endsWithBreak ? original : original + lineBreak;
     }
     QCOMPARE(Bytes(copy), expected);
     QCOMPARE(Bytes(source), original);  // opening changes nothing on disk
@@ -212,8 +215,8 @@ void TestDocumentFiles::fiftyMegabytesRoundTrip()
     d.Trigger("cmdsave");
     QCOMPARE(d.Prompts(), QStringList{"Save changes to " + big + "?|67|File Save Confirmation"});
     const QByteArray saved = Bytes(big);
-    QCOMPARE(saved.size(), original.size() + 2);
-    QVERIFY(saved == original + "\r\n");
+    QCOMPARE(saved.size(), original.size());
+    QVERIFY(saved == original);  // ends with a line break: nothing added
 }
 
 void TestDocumentFiles::newPaths()
@@ -258,7 +261,7 @@ void TestDocumentFiles::newForgetsTheLastFile()
     QCOMPARE(d.t.host.dialogs.size(), 2);
     QCOMPARE(Bytes(file), utf16);
     // A new document's format: UTF-8 without a mark, CR LF.
-    QCOMPARE(Bytes(d.Path(QStringLiteral("new.cfm"))), QByteArray("new\r\n\r\n"));
+    QCOMPARE(Bytes(d.Path(QStringLiteral("new.cfm"))), QByteArray("new\r\n"));
 }
 
 void TestDocumentFiles::newYesRunsSaveAndStops()
@@ -272,7 +275,7 @@ void TestDocumentFiles::newYesRunsSaveAndStops()
     QCOMPARE(d.Prompts(), (QStringList{"File not Saved, Save changes|20|File Save Error",
                                        "Save changes to " + file + "?|67|File Save Confirmation"}));
     QCOMPARE(d.Text(), QStringLiteral("new old\n"));  // still on screen
-    QCOMPARE(Bytes(file), QByteArray("new old\r\n\r\n"));
+    QCOMPARE(Bytes(file), QByteArray("new old\r\n"));
     QCOMPARE(d.w().documents().state().DocumentSaved, quint8(1));
     d.Trigger("cmdnew");  // saved now: empties without a question
     QCOMPARE(d.t.host.boxes.size(), 2);
@@ -433,11 +436,11 @@ void TestDocumentFiles::saveConfirmationAndCycle()
         QCOMPARE(d.w().documents().state().DocumentSaved, quint8(0));
     }
     QCOMPARE(d.Prompts().last(), "Save changes to " + file + "?|67|File Save Confirmation");
-    // Each open and save cycle adds one line break.
-    for (const char *expected : {"yx\r\n\r\n", "yx\r\n\r\n\r\n"}) {
+    // The text ends with a line break: no open and save cycle adds one.
+    for (int cycle = 0; cycle < 2; ++cycle) {
         d.t.host.answers.enqueue(MsgAnswer::Yes);
         d.Trigger("cmdsave");
-        QCOMPARE(Bytes(file), QByteArray(expected));
+        QCOMPARE(Bytes(file), QByteArray("yx\r\n"));
         QCOMPARE(d.w().documents().state().DocumentSaved, quint8(1));
         d.Open(file);
     }
@@ -574,13 +577,14 @@ void TestDocumentFiles::symlinkHardLinkAndMode()
     d.t.host.answers.enqueue(MsgAnswer::Yes);
     d.Trigger("cmdsave");
     QVERIFY(QFileInfo(link).isSymLink());
-    QCOMPARE(Bytes(target), QByteArray("via link target\r\n\r\n"));
+    QCOMPARE(Bytes(target), QByteArray("via link target\r\n"));
     QCOMPARE(QFile::permissions(target) & 0x7077,
              (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup) & 0x7077);
 
     const QString second = d.Path(QStringLiteral("second-name.cfm"));
     QCOMPARE(::link(QFile::encodeName(target).constData(), QFile::encodeName(second).constData()), 0);
-    d.Open(second);
+    d.Open(second);  // the text on screen already: the caret stays where it was
+    QTest::keyClick(d.visiblePane(), Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClicks(d.visiblePane(), QStringLiteral("both "));
     d.t.host.answers.enqueue(MsgAnswer::Yes);
     d.Trigger("cmdsave");
@@ -751,7 +755,7 @@ void TestDocumentFiles::changedOnDiskAsks()
         QCOMPARE(d.w().documents().state().DocumentSaved, quint8(0));
         return;
     }
-    QCOMPARE(Bytes(file), QByteArray("edit mine\r\n\r\n"));
+    QCOMPARE(Bytes(file), QByteArray("edit mine\r\n"));
     QCOMPARE(d.w().documents().state().DocumentSaved, quint8(1));
     // Written here: the next Save has nothing to ask about.
     d.t.host.answers << MsgAnswer::Yes;

@@ -23,7 +23,6 @@ xdotool windowfocus "$WIN"
 for i in $(seq 20); do xdotool key BackSpace; done
 save_yes "$OUT/limited.cfm"
 { printf 'X%.0s' $(seq 80); cat "$OUT/limited-before.cfm"; } >"$OUT/expected-limited.cfm"
-printf "\r\n" >>"$OUT/expected-limited.cfm"
 cmp "$OUT/limited.cfm" "$OUT/expected-limited.cfm" || fail "the text kept after the failed Save was not saved"
 note "ok: a file-size limit is a save failure"
 exit_from_menu "Save under a file-size limit"
