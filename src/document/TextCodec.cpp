@@ -2,12 +2,8 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <algorithm>
 #include <array>
 #include <cstring>
-#include <vector>
-
-#include "text/TextDocument.h"
 
 namespace {
 // Windows-1252 between 0x80 and 0x9F; the five bytes it leaves undefined map
@@ -98,70 +94,6 @@ QByteArray breakBytes(LineBreak style)
     return QByteArrayLiteral("\r\n");
 }
 
-bool isBreak(QChar c)
-{
-    return c == QLatin1Char('\n') || c == QChar::ParagraphSeparator;
-}
-
-int breakingIndex(char16_t c)
-{
-    for (int i = 0; i < int(kBreakingCharacters.size()); ++i)
-        if (kBreakingCharacters[i] == c)
-            return i;
-    return -1;
-}
-
-// Puts stand-ins in place of the characters the editor would turn into line
-// breaks: the first private-use characters that the text does not hold.
-void standIn(QString &text, TextFormat &format)
-{
-    // The breaks are '\n' by now: anything the editor would still break at is one of these.
-    if (TextDocument::firstForeignBreak(text) == text.size())
-        return;
-    const char16_t *begin = reinterpret_cast<const char16_t *>(text.constData());
-    const char16_t *end = begin + text.size();
-    constexpr char16_t kFirst = 0xE000, kLast = 0xF8FF;
-    std::vector<bool> used(kLast - kFirst + 1);
-    for (const char16_t *p = begin; p < end; ++p)
-        if (*p >= kFirst && *p <= kLast)
-            used[*p - kFirst] = true;
-    std::array<char16_t, 3> standIns = {};
-    size_t found = 0;
-    for (char16_t c = kFirst; c <= kLast && found < standIns.size(); ++c)
-        if (!used[c - kFirst])
-            standIns[found++] = c;
-    if (found < standIns.size())
-        return;  // every private-use character taken: nothing left to stand in
-    for (QChar &c : text) {
-        const int i = c.unicode() >= 0x2029 ? breakingIndex(c.unicode()) : -1;
-        if (i >= 0)
-            c = QChar(standIns[size_t(i)]);
-    }
-    format.standIns = standIns;
-}
-
-// The stand-ins back to what they stand for. The document's own line
-// separators become '\n' first, so a restored U+2029 is not taken for one.
-bool restoreStandIns(QString &text, const TextFormat &format)
-{
-    if (format.standIns[0] == 0)
-        return false;
-    const auto &s = format.standIns;
-    if (std::none_of(text.cbegin(), text.cend(), [&s](QChar c) {
-            return c.unicode() >= 0xE000 && std::find(s.begin(), s.end(), c.unicode()) != s.end();
-        }))
-        return false;
-    for (QChar &c : text) {
-        if (c == QChar::ParagraphSeparator) {
-            c = QLatin1Char('\n');
-        } else if (c.unicode() >= 0xE000) {
-            const auto *hit = std::find(s.begin(), s.end(), c.unicode());
-            if (hit != s.end())
-                c = QChar(kBreakingCharacters[size_t(hit - s.begin())]);
-        }
-    }
-    return true;
-}
 }  // namespace
 
 DecodedText decodeText(const QByteArray &bytes)
@@ -187,7 +119,6 @@ DecodedText decodeText(const QByteArray &bytes)
         result.format.encoding = TextEncoding::Windows1252;
     }
     result.format.lineBreak = normalizeBreaks(result.text);
-    standIn(result.text, result.format);
     return result;
 }
 
@@ -196,18 +127,13 @@ TextEncoding encodingFor(QStringView text, TextEncoding wanted)
     if (wanted != TextEncoding::Windows1252)
         return wanted;
     for (const QChar c : text)
-        if (!isBreak(c) && cp1252Byte(c.unicode()) < 0)
+        if (cp1252Byte(c.unicode()) < 0)
             return TextEncoding::Utf8;  // rather than lose what the code page lacks
     return wanted;
 }
 
 QByteArray encodeText(QString text, TextFormat format, bool finalBreak)
 {
-    // Once stand-ins are restored, only '\n' separates lines.
-    const bool paragraphBreaks = !restoreStandIns(text, format);
-    auto isBreak = [paragraphBreaks](QChar c) {
-        return c == QLatin1Char('\n') || (paragraphBreaks && c == QChar::ParagraphSeparator);
-    };
     const TextEncoding encoding = encodingFor(text, format.encoding);
     const QByteArray lineBreak = breakBytes(format.lineBreak);
     QByteArray out;
@@ -215,7 +141,7 @@ QByteArray encodeText(QString text, TextFormat format, bool finalBreak)
     if (encoding == TextEncoding::Windows1252) {
         out.reserve(text.size() + text.size() / 32 + 4);
         for (const QChar c : text) {
-            if (isBreak(c))
+            if (c == QLatin1Char('\n'))
                 out.append(lineBreak);
             else
                 out.append(char(cp1252Byte(c.unicode())));
@@ -226,48 +152,21 @@ QByteArray encodeText(QString text, TextFormat format, bool finalBreak)
     }
 
     if (encoding == TextEncoding::Utf8 || encoding == TextEncoding::Utf8Bom) {
-        // Encoded whole; then each line separator, U+2029 (E2 80 A9) or '\n',
-        // becomes the document's break. The result never outgrows the input
-        // by more than the mark and the final break.
+        // Encoded whole; then each '\n' becomes the document's break.
         QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
         const QByteArray utf8 = encoder.encode(text);
         text = QString();
-        const qsizetype bound = utf8.size() * (lineBreak.size() > 1 ? 2 : 1) + lineBreak.size() + 3;
-        out.resize(bound);
-        char *w = out.data();
-        if (encoding == TextEncoding::Utf8Bom) {
-            w = std::copy_n("\xEF\xBB\xBF", 3, w);
+        if (encoding == TextEncoding::Utf8Bom)
+            out = QByteArrayLiteral("\xEF\xBB\xBF");
+        out.reserve(out.size() + utf8.size() + utf8.count('\n') * (lineBreak.size() - 1) + lineBreak.size());
+        for (const char c : utf8) {
+            if (c == '\n')
+                out.append(lineBreak);
+            else
+                out.append(c);
         }
-        auto put = [&w](const char *from, qsizetype n) { w = std::copy_n(from, n, w); };
-        const char *p = utf8.constData();
-        const char *end = p + utf8.size();
-        // The document's own text separates lines by U+2029 only: then the
-        // separators are found with memchr on their lead byte.
-        const bool newlines = std::memchr(p, '\n', size_t(end - p)) != nullptr;
-        const char *q = newlines || paragraphBreaks ? p : end;
-        while (q < end) {
-            if (!newlines) {
-                q = static_cast<const char *>(std::memchr(q, 0xE2, size_t(end - q)));
-                if (!q)
-                    break;
-            }
-            if (*q == '\n') {
-                put(p, q - p);
-                put(lineBreak.constData(), lineBreak.size());
-                p = ++q;
-            } else if (paragraphBreaks && uchar(*q) == 0xE2 && end - q >= 3 && uchar(q[1]) == 0x80
-                       && uchar(q[2]) == 0xA9) {
-                put(p, q - p);
-                put(lineBreak.constData(), lineBreak.size());
-                p = q += 3;
-            } else {
-                ++q;
-            }
-        }
-        put(p, end - p);
         if (finalBreak)
-            put(lineBreak.constData(), lineBreak.size());
-        out.truncate(w - out.constData());
+            out.append(lineBreak);
         return out;
     }
 
@@ -276,7 +175,7 @@ QByteArray encodeText(QString text, TextFormat format, bool finalBreak)
     withBreaks.reserve(text.size() + 2);
     const QString br = QString::fromLatin1(lineBreak);
     for (const QChar c : text) {
-        if (isBreak(c))
+        if (c == QLatin1Char('\n'))
             withBreaks += br;
         else
             withBreaks += c;

@@ -3,22 +3,15 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
-#include <array>
 
 // How a document's text was stored, so it is written back the same way.
 enum class TextEncoding { Utf8, Utf8Bom, Utf16LE, Utf16BE, Windows1252 };
 enum class LineBreak { CrLf, Lf, Cr };
 
-// The editor turns U+2029, U+FDD0 and U+FDD1 into line breaks. A file that
-// holds them gets private-use characters it does not contain in their place,
-// one for each, and they are written back as the originals.
-constexpr std::array<char16_t, 3> kBreakingCharacters = {0x2029, 0xFDD0, 0xFDD1};
-
 struct TextFormat
 {
     TextEncoding encoding = TextEncoding::Utf8;
     LineBreak lineBreak = LineBreak::CrLf;  // a new document uses CR LF
-    std::array<char16_t, 3> standIns = {};  // for kBreakingCharacters; 0: none
     bool operator==(const TextFormat &) const = default;
 };
 
@@ -34,10 +27,9 @@ struct DecodedText
 // first break's. Nothing is ever replaced by a substitute character.
 DecodedText decodeText(const QByteArray &bytes);
 
-// Encodes text whose lines are separated by '\n' or U+2029, in the given
-// format, followed by one final line break when asked. The format's stand-ins
-// are written as the characters they stand for. A Windows-1252
-// document holding characters that code page lacks is written as UTF-8.
+// Encodes text whose lines are separated by '\n', in the given format,
+// followed by one final line break when asked. A Windows-1252 document
+// holding characters that code page lacks is written as UTF-8.
 QByteArray encodeText(QString text, TextFormat format, bool finalBreak);
 
 // The encoding encodeText will use for this text in this format.

@@ -21,6 +21,7 @@
 #include "document/TextFile.h"
 #include "editor/EditCommands.h"
 #include "support/FocusedEditor.h"
+#include "text/TextDocument.h"
 
 namespace {
 QByteArray Bytes(const QString &path)
@@ -117,6 +118,7 @@ private slots:
     void roundTripAddsOnlyAMissingBreak_data();
     void roundTripAddsOnlyAMissingBreak();
     void fiftyMegabytesRoundTrip();
+    void paragraphSeparatorsAreCharacters();
     void newPaths();
     void newForgetsTheLastFile();
     void newYesRunsSaveAndStops();
@@ -217,6 +219,30 @@ void TestDocumentFiles::fiftyMegabytesRoundTrip()
     const QByteArray saved = Bytes(big);
     QCOMPARE(saved.size(), original.size());
     QVERIFY(saved == original);  // ends with a line break: nothing added
+}
+
+void TestDocumentFiles::paragraphSeparatorsAreCharacters()
+{
+    // Every private-use character, U+2029 and the noncharacters U+FDD0 and
+    // U+FDD1: shown as characters on their lines, saved as they came, also
+    // beside a pasted character of the same kinds.
+    Docs d;
+    QString text = QStringLiteral("start\u2029");
+    for (char16_t c = 0xE000; c <= 0xF8FF; ++c)
+        text += QChar(c);
+    text += QStringLiteral("\uFDD0\uFDD1\nend\n");
+    QByteArray original = text.toUtf8();
+    original.replace("\n", "\r\n");
+    const QString file = d.Write(QStringLiteral("private.txt"), original);
+    d.Open(file);
+    QCOMPARE(d.Text(), text);
+    QCOMPARE(d.panes().document()->lineCount(), 3);
+    QGuiApplication::clipboard()->setText(QStringLiteral("\uE000\u2029"));
+    QTest::keyClick(d.visiblePane(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(d.panes().document()->lineCount(), 3);
+    d.t.host.answers.enqueue(MsgAnswer::Yes);
+    d.Trigger("cmdsave");
+    QCOMPARE(Bytes(file), QStringLiteral("\uE000\u2029").toUtf8() + original);
 }
 
 void TestDocumentFiles::newPaths()
