@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <new>
 #include <utility>
 
 #include "document/TextFile.h"
@@ -178,11 +179,20 @@ void DocumentFiles::setPath(const QString &path)
 bool DocumentFiles::writeDocument(const QString &path, QString *error)
 {
     const TextBuffer::Snapshot text = panes_.snapshot();
+    const TextEncoding encoding = encodingFor(text, state_.format.encoding);
     // A final line break only where the text has none: an untouched file is
     // saved as it was.
-    const bool finalBreak = text.isEmpty() || text.at(text.length() - 1) != QLatin1Char('\n');
-    const QByteArray bytes = encodeText(text.text(), state_.format, finalBreak);
-    if (!writeTextFile(path, bytes, error))
+    const bool finalBreak = !endsWithBreak(text);
+    bool written = false;
+    try {
+        // The encoder takes its memory now: running out leaves the file untouched.
+        TextEncoder encoder(encoding, state_.format.lineBreak);
+        written = writeTextFile(
+                path, [&](const ByteSink &sink) { return encoder.encode(text, finalBreak, sink); }, error);
+    } catch (const std::bad_alloc &) {
+        *error = QStringLiteral("Not enough memory");
+    }
+    if (!written)
         return false;
     state_.stamp = stampOf(path);
     return true;

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -84,16 +85,36 @@ LineBreak normalizeBreaks(QString &text)
     return style;
 }
 
-QByteArray breakBytes(LineBreak style)
+// The characters a line break is written as.
+QStringView breakChars(LineBreak style)
 {
     switch (style) {
-    case LineBreak::Lf: return QByteArrayLiteral("\n");
-    case LineBreak::Cr: return QByteArrayLiteral("\r");
+    case LineBreak::Lf: return u"\n";
+    case LineBreak::Cr: return u"\r";
     case LineBreak::CrLf: break;
     }
-    return QByteArrayLiteral("\r\n");
+    return u"\r\n";
 }
 
+// Whether Windows-1252 holds every character of a run below U+0100: all but
+// the C1 controls it has no byte for.
+bool cp1252Holds(QLatin1StringView run)
+{
+    for (const char c : run) {
+        const uchar u = uchar(c);
+        if (u >= 0x80 && u < 0xA0 && kCp1252High[u - 0x80] != u)
+            return false;
+    }
+    return true;
+}
+
+bool cp1252Holds(QStringView run)
+{
+    for (const QChar c : run)
+        if (cp1252Byte(c.unicode()) < 0)
+            return false;
+    return true;
+}
 }  // namespace
 
 DecodedText decodeText(const QByteArray &bytes)
@@ -124,67 +145,161 @@ DecodedText decodeText(const QByteArray &bytes)
 
 TextEncoding encodingFor(QStringView text, TextEncoding wanted)
 {
-    if (wanted != TextEncoding::Windows1252)
-        return wanted;
-    for (const QChar c : text)
-        if (cp1252Byte(c.unicode()) < 0)
-            return TextEncoding::Utf8;  // rather than lose what the code page lacks
+    if (wanted == TextEncoding::Windows1252 && !cp1252Holds(text))
+        return TextEncoding::Utf8;  // rather than lose what the code page lacks
     return wanted;
 }
 
-QByteArray encodeText(QString text, TextFormat format, bool finalBreak)
+TextEncoding encodingFor(const TextBuffer::Snapshot &text, TextEncoding wanted)
 {
-    const TextEncoding encoding = encodingFor(text, format.encoding);
-    const QByteArray lineBreak = breakBytes(format.lineBreak);
-    QByteArray out;
+    if (wanted != TextEncoding::Windows1252)
+        return wanted;
+    bool holds = true;
+    text.forEachChunk(0, text.length(), [&holds](const TextBuffer::Chunk &chunk) {
+        holds = chunk.isLatin1() ? cp1252Holds(chunk.latin1()) : cp1252Holds(chunk.utf16());
+        return holds;
+    });
+    return holds ? wanted : TextEncoding::Utf8;
+}
 
-    if (encoding == TextEncoding::Windows1252) {
-        out.reserve(text.size() + text.size() / 32 + 4);
-        for (const QChar c : text) {
-            if (c == QLatin1Char('\n'))
-                out.append(lineBreak);
-            else
-                out.append(char(cp1252Byte(c.unicode())));
+bool endsWithBreak(const TextBuffer::Snapshot &text)
+{
+    return !text.isEmpty() && text.at(text.length() - 1) == QLatin1Char('\n');
+}
+
+namespace {
+QStringConverter::Encoding converterFor(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf16LE: return QStringConverter::Utf16LE;
+    case TextEncoding::Utf16BE: return QStringConverter::Utf16BE;
+    case TextEncoding::Utf8:
+    case TextEncoding::Utf8Bom:
+    case TextEncoding::Windows1252: break;
+    }
+    return QStringConverter::Utf8;
+}
+
+QByteArrayView byteOrderMark(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8Bom: return "\xEF\xBB\xBF";
+    case TextEncoding::Utf16LE: return QByteArrayView("\xFF\xFE", 2);
+    case TextEncoding::Utf16BE: return QByteArrayView("\xFE\xFF", 2);
+    case TextEncoding::Utf8:
+    case TextEncoding::Windows1252: break;
+    }
+    return {};
+}
+}  // namespace
+
+TextEncoder::TextEncoder(TextEncoding encoding, LineBreak lineBreak)
+    : encoding_(encoding)
+    , lineBreak_(breakChars(lineBreak))
+    // Room for a full window, and a break of two characters after it. Plain
+    // arrays: running out of memory throws here, where a Qt container would
+    // not say so.
+    , window_(new char16_t[kWindowChars + 4])
+    , bytes_(new char[3 * (kWindowChars + 4) + 3])  // UTF-8 takes at most 3 bytes a character, after a mark of 3
+{}
+
+bool TextEncoder::encode(const TextBuffer::Snapshot &text, bool finalBreak, const ByteSink &sink)
+{
+    begin();
+    // Two pointers: the visitor fits in the function object, nothing is allocated.
+    text.forEachChunk(0, text.length(), [this, &sink](const TextBuffer::Chunk &chunk) {
+        refused_ = !(chunk.isLatin1() ? add(chunk.latin1(), sink) : add(chunk.utf16(), sink));
+        return !refused_;
+    });
+    return !refused_ && finish(finalBreak, sink);
+}
+
+bool TextEncoder::encode(QStringView text, bool finalBreak, const ByteSink &sink)
+{
+    begin();
+    return add(text, sink) && finish(finalBreak, sink);
+}
+
+void TextEncoder::begin()
+{
+    used_ = 0;
+    marked_ = false;
+    refused_ = false;
+}
+
+template<typename Run>
+bool TextEncoder::add(Run text, const ByteSink &sink)
+{
+    while (!text.isEmpty()) {
+        if (used_ >= kWindowChars && !flush(false, sink))
+            return false;
+        if (QChar(text.front()) == QLatin1Char('\n')) {
+            put(lineBreak_);
+            text = text.sliced(1);
+            continue;
         }
-        if (finalBreak)
-            out.append(lineBreak);
-        return out;
+        const Run room = text.first(qMin(text.size(), kWindowChars - used_));
+        const qsizetype end = room.indexOf(QLatin1Char('\n'));
+        const Run run = end < 0 ? room : room.first(end);
+        put(run);
+        text = text.sliced(run.size());
     }
+    return true;
+}
 
-    if (encoding == TextEncoding::Utf8 || encoding == TextEncoding::Utf8Bom) {
-        // Encoded whole; then each '\n' becomes the document's break.
-        QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        const QByteArray utf8 = encoder.encode(text);
-        text = QString();
-        if (encoding == TextEncoding::Utf8Bom)
-            out = QByteArrayLiteral("\xEF\xBB\xBF");
-        out.reserve(out.size() + utf8.size() + utf8.count('\n') * (lineBreak.size() - 1) + lineBreak.size());
-        for (const char c : utf8) {
-            if (c == '\n')
-                out.append(lineBreak);
-            else
-                out.append(c);
-        }
-        if (finalBreak)
-            out.append(lineBreak);
-        return out;
-    }
+void TextEncoder::put(QStringView run)
+{
+    used_ = std::copy_n(run.utf16(), run.size(), window_.get() + used_) - window_.get();
+}
 
-    // UTF-16 with its byte-order mark.
-    QString withBreaks;
-    withBreaks.reserve(text.size() + 2);
-    const QString br = QString::fromLatin1(lineBreak);
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\n'))
-            withBreaks += br;
-        else
-            withBreaks += c;
-    }
+void TextEncoder::put(QLatin1StringView run)
+{
+    char16_t *out = window_.get() + used_;
+    for (const char c : run)
+        *out++ = uchar(c);
+    used_ += run.size();
+}
+
+bool TextEncoder::finish(bool finalBreak, const ByteSink &sink)
+{
     if (finalBreak)
-        withBreaks += br;
-    const auto utf16 = encoding == TextEncoding::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
-    QStringEncoder encoder(utf16, QStringConverter::Flag::Stateless);
-    out = encoding == TextEncoding::Utf16LE ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
-    out += encoder.encode(withBreaks);
+        put(lineBreak_);
+    return flush(true, sink);
+}
+
+bool TextEncoder::flush(bool last, const ByteSink &sink)
+{
+    char *out = bytes_.get();
+    if (!marked_) {
+        const QByteArrayView mark = byteOrderMark(encoding_);
+        out = std::copy(mark.begin(), mark.end(), out);
+        marked_ = true;
+    }
+    // A surrogate pair is never cut in two: its first half waits for the next window.
+    qsizetype take = used_;
+    if (!last && take > 0 && QChar::isHighSurrogate(window_[take - 1]))
+        --take;
+    const QStringView piece(window_.get(), take);
+    if (encoding_ == TextEncoding::Windows1252) {
+        for (const QChar c : piece)
+            *out++ = char(cp1252Byte(c.unicode()));
+    } else {
+        QStringEncoder encoder(converterFor(encoding_), QStringConverter::Flag::Stateless);
+        out = encoder.appendToBuffer(out, piece);
+    }
+    // The held surrogate, if any, moves to the front.
+    used_ = std::copy(window_.get() + take, window_.get() + used_, window_.get()) - window_.get();
+    const qsizetype size = out - bytes_.get();
+    return size == 0 || sink(QByteArrayView(bytes_.get(), size));
+}
+
+QByteArray encodeText(QStringView text, const TextFormat &format, bool finalBreak)
+{
+    QByteArray out;
+    TextEncoder encoder(encodingFor(text, format.encoding), format.lineBreak);
+    encoder.encode(text, finalBreak, [&out](QByteArrayView piece) {
+        out.append(piece);
+        return true;
+    });
     return out;
 }

@@ -139,7 +139,7 @@ ReadResult readTextFile(const QString &path)
     }
     // Asked before anything is allocated: running out half way through
     // would end the program and take the document on screen with it.
-    const qint64 needed = size * kDocumentBytesPerFileByte;
+    const qint64 needed = size * kDocumentBytesPerFileByte + kSaveBytes;
     const qint64 available = availableMemory();
     if (needed > available) {
         result.failure = ReadFailure::TooLarge;
@@ -200,10 +200,55 @@ bool writeAll(int fd, const char *data, qint64 size, qint64 offset)
     return true;
 }
 
+// Writes the bytes a source hands it that fall in [from, to) at their own
+// offsets in a file; refuses the rest once past `to`. `code` is the reason
+// when a write failed.
+struct RangeWriter
+{
+    int fd;
+    qint64 from;
+    qint64 to;
+    qint64 at = 0;  // the offset of the next byte handed in
+    int code = 0;
+
+    bool operator()(QByteArrayView piece)
+    {
+        const qint64 start = std::max(at, from);
+        const qint64 end = std::min(at + piece.size(), to);
+        if (start < end && !writeAll(fd, piece.data() + (start - at), end - start, start)) {
+            code = errno;
+            return false;
+        }
+        at += piece.size();
+        return at < to;
+    }
+};
+
+// Writes a source's bytes [from, to) in place; false with errno set.
+bool writeRange(int fd, const ByteSource &source, qint64 from, qint64 to)
+{
+    if (from >= to)
+        return true;
+    RangeWriter range{fd, from, to};
+    source(std::ref(range));
+    errno = range.code;
+    return range.code == 0;
+}
+
+qint64 sizeOf(const ByteSource &source)
+{
+    qint64 size = 0;
+    source([&size](QByteArrayView piece) {
+        size += piece.size();
+        return true;
+    });
+    return size;
+}
+
 // Writes over the file itself, for where a rename cannot be used. The space
 // for the new text is claimed before any old byte changes, so a full disk or
 // a size limit fails with the file as it was.
-bool writeReserved(const QString &target, const QByteArray &bytes, QString *error)
+bool writeReserved(const QString &target, const ByteSource &source, QString *error)
 {
     const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -219,27 +264,40 @@ bool writeReserved(const QString &target, const QByteArray &bytes, QString *erro
     if (::fstat(fd, &st) != 0)
         return fail(errno);
     const qint64 oldSize = st.st_size;
-    const qint64 newSize = bytes.size();
-#ifdef FALLOC_FL_KEEP_SIZE
-    if (newSize > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(newSize)) != 0 && errno != EOPNOTSUPP
-        && errno != ENOSYS)
-        return fail(errno);
-#endif
-    // The part beyond the old end goes first: should that be refused, the old
-    // length comes back and not one old byte has changed.
-    if (newSize > oldSize && !writeAll(fd, bytes.constData() + oldSize, newSize - oldSize, oldSize)) {
-        const int code = errno;
+    // The old length and time back: the file is as it was, and not taken
+    // for changed by another program.
+    auto restore = [&] {
         while (::ftruncate(fd, off_t(oldSize)) != 0 && errno == EINTR) {
         }
-        // Its old time too: the file is as it was, and not taken for changed by another program.
         const timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
         ::futimens(fd, times);
-        return fail(code);
+    };
+    bool headStarted = false;
+    try {
+        const qint64 newSize = sizeOf(source);
+#ifdef FALLOC_FL_KEEP_SIZE
+        if (newSize > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(newSize)) != 0 && errno != EOPNOTSUPP
+            && errno != ENOSYS)
+            return fail(errno);
+#endif
+        // The part beyond the old end goes first: should that be refused, the old
+        // length comes back and not one old byte has changed.
+        if (!writeRange(fd, source, oldSize, newSize)) {
+            const int code = errno;
+            restore();
+            return fail(code);
+        }
+        headStarted = true;
+        if (!writeRange(fd, source, 0, std::min(oldSize, newSize)))
+            return fail(errno);
+        if (newSize < oldSize && ::ftruncate(fd, off_t(newSize)) != 0)
+            return fail(errno);
+    } catch (...) {
+        if (!headStarted)
+            restore();
+        ::close(fd);
+        throw;
     }
-    if (!writeAll(fd, bytes.constData(), std::min(oldSize, newSize), 0))
-        return fail(errno);
-    if (newSize < oldSize && ::ftruncate(fd, off_t(newSize)) != 0)
-        return fail(errno);
     if (::fdatasync(fd) != 0)
         return fail(errno);
     if (::close(fd) != 0) {
@@ -248,9 +306,7 @@ bool writeReserved(const QString &target, const QByteArray &bytes, QString *erro
     }
     return true;
 }
-}  // namespace
 
-namespace {
 // A name for a new file beside `target`: the target's own name and a random
 // suffix, the name cut short (at a character's start) where the folder takes
 // no name that long.
@@ -319,6 +375,12 @@ private:
 
 bool writeTextFile(const QString &path, const QByteArray &bytes, QString *error)
 {
+    return writeTextFile(
+            path, [&bytes](const ByteSink &sink) { return sink(bytes); }, error);
+}
+
+bool writeTextFile(const QString &path, const ByteSource &source, QString *error)
+{
     // Past a file-size limit the kernel would end the program, and the
     // document with it; ignored, the write fails with its reason instead.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -339,13 +401,13 @@ bool writeTextFile(const QString &path, const QByteArray &bytes, QString *error)
         return false;
     }
     if (exists && S_ISREG(st.st_mode) && st.st_nlink > 1)
-        return writeReserved(target, bytes, error);  // a rename would split the links
+        return writeReserved(target, source, error);  // a rename would split the links
 
     BesideFile file(target);
     if (file.handle() < 0) {
         const int code = errno;
         if (exists && S_ISREG(st.st_mode))
-            return writeReserved(target, bytes, error);  // the folder refuses new files
+            return writeReserved(target, source, error);  // the folder refuses new files
         *error = systemError(code);
         return false;
     }
@@ -357,7 +419,7 @@ bool writeTextFile(const QString &path, const QByteArray &bytes, QString *error)
         }
         ::fchmod(file.handle(), st.st_mode & 07777);
     }
-    if (!writeAll(file.handle(), bytes.constData(), bytes.size(), 0) || !file.commit()) {
+    if (!writeRange(file.handle(), source, 0, std::numeric_limits<qint64>::max()) || !file.commit()) {
         *error = systemError(errno);
         return false;
     }

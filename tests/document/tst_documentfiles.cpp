@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <functional>
 #include <sys/resource.h>
@@ -135,6 +136,8 @@ private slots:
     void saveAsFailures();
     void diskFullKeepsOldFile();
     void fileSizeLimitIsASaveFailure();
+    void saveUnderAMemoryLimit_data();
+    void saveUnderAMemoryLimit();
     void symlinkHardLinkAndMode();
     void hardLinkedFileSurvivesFullDisk();
     void folderRefusingNewFiles_data();
@@ -589,6 +592,76 @@ void TestDocumentFiles::fileSizeLimitIsASaveFailure()
     QCOMPARE(status, 0);  // alive, the failure told, the document on screen and unsaved
     QCOMPARE(Bytes(file), old);
     QCOMPARE(QDir(d.files.path()).entryList(QDir::Files), QStringList{"limited.cfm"});
+}
+
+void TestDocumentFiles::saveUnderAMemoryLimit_data()
+{
+    QTest::addColumn<bool>("linked");   // a second hard link: written in place
+    QTest::addColumn<bool>("hasRoom");  // room for the encoder's few buffers, not for a copy of the text
+    for (const bool linked : {false, true}) {
+        QTest::addRow("%s, room for the pieces", linked ? "hard-linked" : "renamed") << linked << true;
+        QTest::addRow("%s, no room at all", linked ? "hard-linked" : "renamed") << linked << false;
+    }
+}
+
+void TestDocumentFiles::saveUnderAMemoryLimit()
+{
+    QFETCH(bool, linked);
+    QFETCH(bool, hasRoom);
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sanitizer's allocator reserves its memory up front: an address-space limit tells nothing here");
+#endif
+    Docs d;
+    const QByteArray old = "old\r\n";
+    const QString file = d.Write(QStringLiteral("big.cfm"), old);
+    if (linked)
+        QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(d.Path("link.cfm")).constData()), 0);
+    d.Open(file);
+    QString text;
+    for (int i = 0; text.size() < (16 << 20); ++i)
+        text += QStringLiteral("<cfset line = %1> \u00FC\u2013\n").arg(i, 8);
+    d.panes().SetText(Panes::Unwrapped, text);
+    // A child under a limit of its address space (`prlimit --as`): a copy of
+    // the text alone would take 32 MiB more.
+    const int status = Forked([&] {
+        rlimit previous;
+        getrlimit(RLIMIT_AS, &previous);
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        if (!statm.open(QIODevice::ReadOnly))
+            return 10;
+        const rlim_t used = rlim_t(statm.readLine().split(' ').value(0).toLongLong()) * rlim_t(sysconf(_SC_PAGESIZE));
+        const rlimit limit = {used + (hasRoom ? (8 << 20) : 0), previous.rlim_max};
+        setrlimit(RLIMIT_AS, &limit);
+        if (!hasRoom) {
+            // What is left free inside the process goes too, but for small
+            // pieces; each piece holds the one before, so none is left out.
+            void *held = nullptr;
+            while (void *piece = std::malloc(32 << 10)) {
+                *static_cast<void **>(piece) = held;
+                held = piece;
+            }
+        }
+        d.t.host.answers.enqueue(MsgAnswer::Yes);
+        d.Trigger("cmdsave");
+        setrlimit(RLIMIT_AS, &previous);
+        const QString expected =
+                hasRoom ? QString()
+                        : "Unkown error while saving file " + file + "\rNot enough memory|16|File Save Error";
+        if (d.Prompts().size() != (hasRoom ? 1 : 2) || (!hasRoom && d.Prompts().last() != expected))
+            return 1;
+        if (!d.panes().snapshot().equals(text))
+            return 2;
+        return d.w().documents().state().DocumentSaved == (hasRoom ? 1 : 0) ? 0 : 3;
+    });
+    QCOMPARE(status, 0);  // alive: the saved text, or the failure told; the document on screen
+    if (hasRoom) {
+        QByteArray expected = text.toUtf8();
+        expected.replace("\n", "\r\n");
+        QVERIFY(Bytes(file) == expected);
+    } else {
+        QCOMPARE(Bytes(file), old);
+    }
+    QCOMPARE(QDir(d.files.path()).entryList(QDir::Files).size(), linked ? 2 : 1);  // nothing left beside it
 }
 
 void TestDocumentFiles::symlinkHardLinkAndMode()

@@ -26,3 +26,20 @@ save_yes "$OUT/limited.cfm"
 cmp "$OUT/limited.cfm" "$OUT/expected-limited.cfm" || fail "the text kept after the failed Save was not saved"
 note "ok: a file-size limit is a save failure"
 exit_from_menu "Save under a file-size limit"
+
+# A memory limit: the Save of a large document under it writes the text piece
+# by piece, far below what a copy of the text would take.
+awk 'BEGIN { for (i = 0; i < 1000000; i++) printf "<cfset line = %08d>\r\n", i }' >"$OUT/large.cfm"  # 24 MB
+start_app
+open_file "$OUT/large.cfm"
+xdotool type --delay 20 "Y"
+sleep 0.3
+VMSIZE=$(awk '/^VmSize:/ { print $2 * 1024 }' "/proc/$APP/status")
+prlimit --pid "$APP" --as=$((VMSIZE + (16 << 20))) || fail "could not set the memory limit"
+save_yes "$OUT/large.cfm"
+for i in $(seq 100); do [ "$(head -c 1 "$OUT/large.cfm")" = Y ] && break; sleep 0.1; done
+kill -0 "$APP" 2>/dev/null || fail "a Save under a memory limit ended the program"
+{ printf 'Y'; awk 'BEGIN { for (i = 0; i < 1000000; i++) printf "<cfset line = %08d>\r\n", i }'; } >"$OUT/expected-large.cfm"
+cmp "$OUT/large.cfm" "$OUT/expected-large.cfm" || fail "the Save under a memory limit did not write the text"
+note "ok: a large document saves under a memory limit"
+exit_from_menu "Save under a memory limit"
