@@ -183,6 +183,7 @@ bool DocumentFiles::writeDocument(const QString &path, QString *error)
     // A final line break only where the text has none: an untouched file is
     // saved as it was.
     const bool finalBreak = !endsWithBreak(text);
+    const FileStamp before = stampOf(path);
     bool written = false;
     try {
         // The encoder takes its memory now: running out leaves the file untouched.
@@ -192,10 +193,11 @@ bool DocumentFiles::writeDocument(const QString &path, QString *error)
     } catch (const std::bad_alloc &) {
         *error = QStringLiteral("Not enough memory");
     }
-    if (!written)
-        return false;
-    state_.stamp = stampOf(path);
-    return true;
+    // A failed write in place may have touched the file (its length put
+    // back), which is no change by another program.
+    if (written || (path == state_.DocumentPath && before == state_.stamp))
+        state_.stamp = stampOf(path);
+    return written;
 }
 
 bool DocumentFiles::confirmChangedOnDisk(const QString &path)

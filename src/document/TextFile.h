@@ -15,12 +15,14 @@ enum class ReadFailure {
 };
 
 // What tells one version of a file on disk from another: a program that
-// rewrites or replaces the file changes at least one of these.
+// rewrites or replaces the file changes at least one of these. The status
+// change time is the one no program can set back.
 struct FileStamp
 {
     bool exists = false;
     qint64 size = 0;
     qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
     quint64 inode = 0;
     quint64 device = 0;
     bool operator==(const FileStamp &) const = default;

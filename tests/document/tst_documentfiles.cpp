@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QProcess>
 #include <QUrl>
 
 #include <csignal>
@@ -813,7 +814,7 @@ void TestDocumentFiles::changedOnDiskAsks_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<int>("answer");
-    for (const char *change : {"rewritten", "same size, newer", "replaced", "removed"}) {
+    for (const char *change : {"rewritten", "same size, newer", "same size, time set back", "replaced", "removed"}) {
         QTest::addRow("%s, No", change) << QString::fromLatin1(change) << int(MsgAnswer::No);
         QTest::addRow("%s, Yes", change) << QString::fromLatin1(change) << int(MsgAnswer::Yes);
     }
@@ -834,6 +835,20 @@ void TestDocumentFiles::changedOnDiskAsks()
         theirs = "MINE\r\n";
         WriteFile(file, theirs);
         Touch(file, 5);
+    } else if (change == QLatin1String("same size, time set back")) {
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
+        QTest::qWait(20);  // past the clock's tick: the kernel's times are coarse
+        theirs = "MINE\r\n";
+        WriteFile(file, theirs);
+        const QString was =
+                QStringLiteral("@%1.%2").arg(st.st_mtim.tv_sec).arg(st.st_mtim.tv_nsec, 9, 10, QLatin1Char('0'));
+        QCOMPARE(QProcess::execute(QStringLiteral("touch"), {QStringLiteral("-d"), was, file}), 0);
+        struct stat now;
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &now), 0);
+        QCOMPARE(now.st_mtim.tv_nsec, st.st_mtim.tv_nsec);  // size, time, inode and device as they were
+        QCOMPARE(now.st_size, st.st_size);
+        QCOMPARE(now.st_ino, st.st_ino);
     } else if (change == QLatin1String("replaced")) {
         theirs = "MINE\r\n";
         const QString fresh = d.Write(QStringLiteral("fresh.tmp"), theirs);
