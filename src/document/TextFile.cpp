@@ -1,5 +1,7 @@
 #include "document/TextFile.h"
 
+#include "document/MemoryRoom.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -35,68 +37,6 @@ FileStamp stampFrom(const struct stat &st)
     return stamp;
 }
 
-// The first number in a small file of the kernel's; -1 when there is none
-// ("max" in a control group's limit reads as none).
-qint64 numberIn(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    bool ok = false;
-    const qint64 n = file.readLine(64).trimmed().split(' ').value(0).toLongLong(&ok);
-    return ok ? n : -1;
-}
-
-// What the control groups this process runs in still allow it.
-qint64 controlGroupRoom()
-{
-    qint64 room = std::numeric_limits<qint64>::max();
-    QFile groups(QStringLiteral("/proc/self/cgroup"));
-    if (!groups.open(QIODevice::ReadOnly))
-        return room;
-    for (const QByteArray &line : groups.readAll().split('\n')) {
-        if (!line.startsWith("0::"))
-            continue;
-        QString dir = QStringLiteral("/sys/fs/cgroup") + QString::fromLocal8Bit(line.mid(3)).trimmed();
-        // Every level up to the root can hold a limit of its own.
-        while (dir.startsWith(QLatin1String("/sys/fs/cgroup"))) {
-            const qint64 max = numberIn(dir + QStringLiteral("/memory.max"));
-            const qint64 current = numberIn(dir + QStringLiteral("/memory.current"));
-            if (max >= 0 && current >= 0)
-                room = std::min(room, max - current);
-            if (dir == QLatin1String("/sys/fs/cgroup"))
-                break;
-            dir = dir.left(dir.lastIndexOf(QLatin1Char('/')));
-        }
-    }
-    return room;
-}
-
-qint64 memAvailable()
-{
-    QFile info(QStringLiteral("/proc/meminfo"));
-    if (!info.open(QIODevice::ReadOnly))
-        return std::numeric_limits<qint64>::max();
-    for (const QByteArray &line : info.readAll().split('\n')) {
-        if (line.startsWith("memAvailable:")) {
-            bool ok = false;
-            const qint64 kb = line.mid(13).trimmed().split(' ').value(0).toLongLong(&ok);
-            if (ok)
-                return kb * 1024;
-        }
-    }
-    return std::numeric_limits<qint64>::max();
-}
-
-qint64 addressSpaceRoom()
-{
-    rlimit limit;
-    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
-        return std::numeric_limits<qint64>::max();
-    const qint64 pages = numberIn(QStringLiteral("/proc/self/statm"));
-    const qint64 used = pages < 0 ? 0 : pages * ::sysconf(_SC_PAGESIZE);
-    return qint64(limit.rlim_cur) - used;
-}
 }  // namespace
 
 FileStamp stampOf(const QString &path)
@@ -105,11 +45,6 @@ FileStamp stampOf(const QString &path)
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return FileStamp();
     return stampFrom(st);
-}
-
-qint64 availableMemory()
-{
-    return std::max<qint64>(0, std::min({addressSpaceRoom(), controlGroupRoom(), memAvailable()}));
 }
 
 ReadResult readTextFile(const QString &path)

@@ -48,10 +48,6 @@ constexpr qint64 kDocumentBytesPerFileByte = 6;
 // What saving it takes beside: the encoder's buffers, whatever its size.
 constexpr qint64 kSaveBytes = TextEncoder::kBufferBytes;
 
-// Bytes this process can still allocate: the least of its address-space
-// limit, its control group's limit and the memory the system has free.
-qint64 availableMemory();
-
 ReadResult readTextFile(const QString &path);
 
 // Hands the bytes of a file to a sink piece by piece, the same bytes on
