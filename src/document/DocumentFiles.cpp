@@ -180,6 +180,7 @@ bool DocumentFiles::writeDocument(const QString &path, QString *error)
 {
     const TextBuffer::Snapshot text = panes_.snapshot();
     const TextEncoding encoding = encodingFor(text, state_.format.encoding);
+    tellFormatChanges(path, encoding);
     // A final line break only where the text has none: an untouched file is
     // saved as it was.
     const bool finalBreak = !endsWithBreak(text);
@@ -197,7 +198,29 @@ bool DocumentFiles::writeDocument(const QString &path, QString *error)
     // back), which is no change by another program.
     if (written || (path == state_.DocumentPath && before == state_.stamp))
         state_.stamp = stampOf(path);
+    if (written) {
+        // The file is now in one encoding and one style of break.
+        state_.format.encoding = encoding;
+        state_.format.mixedBreaks = false;
+    }
     return written;
+}
+
+void DocumentFiles::tellFormatChanges(const QString &path, TextEncoding encoding)
+{
+    if (state_.format.mixedBreaks) {
+        const char *style = state_.format.lineBreak == LineBreak::CrLf ? "CR LF"
+                            : state_.format.lineBreak == LineBreak::Lf ? "LF"
+                                                                       : "CR";
+        prompter_.ask(path
+                              + QStringLiteral(" is saved with %1 line breaks throughout: its line breaks were mixed.")
+                                        .arg(QLatin1String(style)),
+                      MsgStyle::Information, QString());
+    }
+    if (encoding != state_.format.encoding)
+        prompter_.ask(
+                path + QStringLiteral(" is saved as UTF-8: it now holds characters that Windows-1252 cannot store."),
+                MsgStyle::Information, QString());
 }
 
 bool DocumentFiles::confirmChangedOnDisk(const QString &path)

@@ -63,6 +63,10 @@ private:
     // Writes the visible pane's text, with a final line break where it has
     // none; false on failure.
     bool writeDocument(const QString &path, QString *error);
+    // Tells the user, before the write, how the file will differ from the
+    // one read: another style of break where they were mixed, UTF-8 where
+    // Windows-1252 no longer holds the text.
+    void tellFormatChanges(const QString &path, TextEncoding encoding);
     // Whether another program changed or removed the document's file since it
     // was read or written here; if so, asks. True: go ahead and write.
     bool confirmChangedOnDisk(const QString &path);

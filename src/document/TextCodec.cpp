@@ -44,17 +44,20 @@ QString decodeStrict(QStringConverter::Encoding encoding, QByteArrayView bytes, 
     return text;
 }
 
-// '\n' for every break, in place; returns the style of the first one.
-LineBreak normalizeBreaks(QString &text)
+// '\n' for every break, in place; sets the style of the first one, and
+// whether any other break is of another style.
+void normalizeBreaks(QString &text, TextFormat &format)
 {
     LineBreak style = LineBreak::CrLf;
     bool seen = false;
+    bool mixed = false;
     const qsizetype first = text.indexOf(QLatin1Char('\r'));
     const qsizetype firstLf = text.indexOf(QLatin1Char('\n'));
     if (first < 0) {
         if (firstLf >= 0)
             style = LineBreak::Lf;
-        return style;
+        format.lineBreak = style;
+        return;
     }
     QChar *data = text.data();
     const qsizetype n = text.size();
@@ -62,27 +65,35 @@ LineBreak normalizeBreaks(QString &text)
     if (firstLf >= 0 && firstLf < first) {
         style = LineBreak::Lf;
         seen = true;
+        mixed = true;  // a CR follows
     }
     // From one CR to the next the text moves down as a block: the CRs are
     // found by Qt's vectorized search, not a character at a time.
     for (qsizetype r = first; r < n;) {
         qsizetype cr = QStringView(data + r, n - r).indexOf(QLatin1Char('\r'));
         cr = cr < 0 ? n : r + cr;
+        // A '\n' between two CRs is a break of its own.
+        if (!mixed && QStringView(data + r, cr - r).contains(QLatin1Char('\n')))
+            mixed = true;
         if (w != r)
             std::memmove(data + w, data + r, size_t(cr - r) * sizeof(QChar));
         w += cr - r;
         if (cr == n)
             break;
         const bool pair = cr + 1 < n && data[cr + 1] == QLatin1Char('\n');
+        const LineBreak kind = pair ? LineBreak::CrLf : LineBreak::Cr;
         if (!seen) {
-            style = pair ? LineBreak::CrLf : LineBreak::Cr;
+            style = kind;
             seen = true;
+        } else if (kind != style) {
+            mixed = true;
         }
         data[w++] = QLatin1Char('\n');
         r = cr + (pair ? 2 : 1);
     }
     text.truncate(w);
-    return style;
+    format.lineBreak = style;
+    format.mixedBreaks = mixed;
 }
 
 // The characters a line break is written as.
@@ -139,7 +150,7 @@ DecodedText decodeText(const QByteArray &bytes)
         result.text = decodeCp1252(bytes);
         result.format.encoding = TextEncoding::Windows1252;
     }
-    result.format.lineBreak = normalizeBreaks(result.text);
+    normalizeBreaks(result.text, result.format);
     return result;
 }
 

@@ -16,6 +16,7 @@ struct TextFormat
 {
     TextEncoding encoding = TextEncoding::Utf8;
     LineBreak lineBreak = LineBreak::CrLf;  // a new document uses CR LF
+    bool mixedBreaks = false;               // the file held breaks of more than one style
     bool operator==(const TextFormat &) const = default;
 };
 
@@ -28,7 +29,7 @@ struct DecodedText
 // A byte-order mark decides first; otherwise valid UTF-8 is UTF-8, and any
 // other bytes are Windows-1252, where every byte value maps to one character
 // and back. Line breaks (CR LF, LF, lone CR) become '\n'; the style is the
-// first break's. Nothing is ever replaced by a substitute character.
+// first break's, and the format says when others differed. Nothing is ever replaced by a substitute character.
 DecodedText decodeText(const QByteArray &bytes);
 
 // The encoding a text is written in: the one wanted, or UTF-8 for a

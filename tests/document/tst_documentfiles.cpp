@@ -121,6 +121,8 @@ private slots:
     void roundTripAddsOnlyAMissingBreak();
     void fiftyMegabytesRoundTrip();
     void paragraphSeparatorsAreCharacters();
+    void formatChangesAreTold_data();
+    void formatChangesAreTold();
     void newPaths();
     void newForgetsTheLastFile();
     void newYesRunsSaveAndStops();
@@ -185,7 +187,11 @@ void TestDocumentFiles::roundTripAddsOnlyAMissingBreak()
     QCOMPARE(d.Prompts(), QStringList());
     const QString copy = d.Path(QStringLiteral("copy-") + fixture);
     d.SaveAs(copy);
-    QCOMPARE(d.Prompts(), QStringList());
+    QCOMPARE(d.Prompts(), fixture == QLatin1String("mixed-breaks.txt")
+                                  ? QStringList{copy
+                                                + " is saved with CR LF line breaks throughout: its line breaks "
+                                                  "were mixed.|64|"}
+                                  : QStringList());
     if (expected.isEmpty()) {
         const TextFormat format = d.w().documents().state().format;
         QByteArray lineBreak = format.lineBreak == LineBreak::Lf   ? "\n"
@@ -247,6 +253,59 @@ void TestDocumentFiles::paragraphSeparatorsAreCharacters()
     d.t.host.answers.enqueue(MsgAnswer::Yes);
     d.Trigger("cmdsave");
     QCOMPARE(Bytes(file), QStringLiteral("\uE000\u2029").toUtf8() + original);
+}
+
+void TestDocumentFiles::formatChangesAreTold_data()
+{
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("box");  // %1: the path; empty: none
+    QTest::addColumn<QByteArray>("saved");
+    const QString utf8Box =
+            QStringLiteral("%1 is saved as UTF-8: it now holds characters that Windows-1252 cannot store.");
+    const QString mixedBox = QStringLiteral("%1 is saved with %2 line breaks throughout: its line breaks were mixed.");
+    QTest::newRow("Windows-1252 gains an Omega") << QByteArray("caf\xE9 \x80\r\n") << "\u03A9" << utf8Box
+                                                 << QStringLiteral("\u03A9caf\u00E9 \u20AC\r\n").toUtf8();
+    QTest::newRow("Windows-1252 that still holds it") << QByteArray("caf\xE9\r\n") << "\u00E9" << QString()
+                                                      << QByteArray("\xE9"
+                                                                    "caf\xE9\r\n");
+    QTest::newRow("a stray CR before the first CR LF")
+            << QByteArray("one\rtwo\r\nthree\r\n") << "x" << mixedBox.arg(QStringLiteral("%1"), QStringLiteral("CR"))
+            << QByteArray("xone\rtwo\rthree\r");
+    QTest::newRow("LF first, then CR LF")
+            << QByteArray("a\nb\r\n") << "x" << mixedBox.arg(QStringLiteral("%1"), QStringLiteral("LF"))
+            << QByteArray("xa\nb\n");
+    QTest::newRow("CR LF, then a lone LF")
+            << QByteArray("a\r\nb\nc") << "x" << mixedBox.arg(QStringLiteral("%1"), QStringLiteral("CR LF"))
+            << QByteArray("xa\r\nb\r\nc\r\n");
+    QTest::newRow("all CR LF") << QByteArray("a\r\nb\r\n") << "x" << QString() << QByteArray("xa\r\nb\r\n");
+}
+
+void TestDocumentFiles::formatChangesAreTold()
+{
+    QFETCH(QByteArray, original);
+    QFETCH(QString, typed);
+    QFETCH(QString, box);
+    QFETCH(QByteArray, saved);
+    Docs d;
+    const QString file = d.Write(QStringLiteral("told.cfm"), original);
+    d.Open(file);
+    QTest::sendKeyEvent(QTest::Click, d.visiblePane(), Qt::Key_unknown, typed, Qt::NoModifier);  // as typed
+    QCOMPARE(d.Text().left(1), typed);
+    d.t.host.answers << MsgAnswer::Yes << MsgAnswer::Ok;
+    d.Trigger("cmdsave");
+    QStringList expected = {"Save changes to " + file + "?|67|File Save Confirmation"};
+    if (!box.isEmpty())
+        expected << box.arg(file) + "|64|";
+    QCOMPARE(d.Prompts(), expected);
+    QCOMPARE(Bytes(file), saved);
+    QCOMPARE(d.w().documents().state().DocumentSaved, quint8(1));
+    // Told once: the file is now as it will stay.
+    d.t.host.boxes.clear();
+    d.t.host.answers << MsgAnswer::Yes;
+    d.Trigger("cmdsave");
+    QCOMPARE(d.Prompts(), QStringList{expected.first()});
+    QCOMPARE(Bytes(file), saved);
 }
 
 void TestDocumentFiles::newPaths()
