@@ -52,7 +52,7 @@ class TextEncoder
 {
 public:
     // The characters encoded in one window.
-    static constexpr qsizetype kWindowChars = 32 * 1024;
+    static constexpr qsizetype kWindowChars = qsizetype(32) << 10;
     // The memory an encoder holds: its window and the window's bytes.
     static constexpr qint64 kBufferBytes = 5 * (kWindowChars + 4) + 3;
 
