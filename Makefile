@@ -9,13 +9,14 @@ PREFIX  ?= /usr/local
 # clang-format and clang-tidy keep the code's shape; shared-mime-info and
 # GLib's gio let the install check ask the desktop's MIME database; the Java
 # runtime runs CFLint over the samples (npm, which brings CFLint, comes with the
-# machine's Node.js).
+# machine's Node.js); util-linux's prlimit sets limits on the running program in
+# the end-to-end run.
 PACKAGES = gcc g++ make cmake qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev \
            xvfb xauth xdotool x11-utils imagemagick openbox \
            fonts-dejavu-core fonts-liberation2 xdg-utils \
            desktop-file-utils appstream dpkg-dev file clang-format clang-tidy \
            shared-mime-info libglib2.0-bin default-jre-headless qt6-base-private-dev \
-           dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+           dbus-daemon dbus-bin at-spi2-core python3-pyatspi util-linux
 
 # Warnings are errors in CI (CI=true) or when asked (WERROR=ON); passed at
 # every configure, so a build folder configured once without it cannot keep

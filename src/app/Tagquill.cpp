@@ -276,6 +276,8 @@ void Tagquill::wireEvents()
         connect(item, &QAction::triggered, this, handler);
     connect(documents_.get(), &DocumentFiles::titleChanged, this, &QWidget::setWindowTitle);
     connect(documents_.get(), &DocumentFiles::pathChanged, this, &Tagquill::colourFor);
+    // Undo never brings another document's text into this one.
+    connect(documents_.get(), &DocumentFiles::replaced, this, [this] { undoRedo_->restart(); });
     // The splash stands until the first folder is listed.
     connect(library_.get(), &SampleLibrary::firstFolderListed, this, [this] {
         if (about_) {

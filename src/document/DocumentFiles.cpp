@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <new>
 #include <utility>
 
 #include "document/TextFile.h"
@@ -65,6 +66,7 @@ void DocumentFiles::cmdnew_Click()
     setPath(QString());
     state_.format = TextFormat();
     state_.stamp = FileStamp();
+    emit replaced();
 }
 
 void DocumentFiles::cmdopen_Click()
@@ -163,6 +165,7 @@ void DocumentFiles::load(const QString &path, const ReadResult &read, bool disca
     }
     emit titleChanged(QFileInfo(path).fileName() + QStringLiteral(" - Tagquill"));
     setPath(path);
+    emit replaced();
 }
 
 void DocumentFiles::setPath(const QString &path)
@@ -175,11 +178,49 @@ void DocumentFiles::setPath(const QString &path)
 
 bool DocumentFiles::writeDocument(const QString &path, QString *error)
 {
-    const QByteArray bytes = encodeText(panes_.snapshot().text(), state_.format, true);
-    if (!writeTextFile(path, bytes, error))
-        return false;
-    state_.stamp = stampOf(path);
-    return true;
+    const TextBuffer::Snapshot text = panes_.snapshot();
+    const TextEncoding encoding = encodingFor(text, state_.format.encoding);
+    tellFormatChanges(path, encoding);
+    // A final line break only where the text has none: an untouched file is
+    // saved as it was.
+    const bool finalBreak = !endsWithBreak(text);
+    const FileStamp before = stampOf(path);
+    bool written = false;
+    try {
+        // The encoder takes its memory now: running out leaves the file untouched.
+        TextEncoder encoder(encoding, state_.format.lineBreak);
+        written = writeTextFile(
+                path, [&](const ByteSink &sink) { return encoder.encode(text, finalBreak, sink); }, error);
+    } catch (const std::bad_alloc &) {
+        *error = QStringLiteral("Not enough memory");
+    }
+    // A failed write in place may have touched the file (its length put
+    // back), which is no change by another program.
+    if (written || (path == state_.DocumentPath && before == state_.stamp))
+        state_.stamp = stampOf(path);
+    if (written) {
+        // The file is now in one encoding and one style of break.
+        state_.format.encoding = encoding;
+        state_.format.mixedBreaks = false;
+    }
+    return written;
+}
+
+void DocumentFiles::tellFormatChanges(const QString &path, TextEncoding encoding)
+{
+    if (state_.format.mixedBreaks) {
+        const char *style = state_.format.lineBreak == LineBreak::CrLf ? "CR LF"
+                            : state_.format.lineBreak == LineBreak::Lf ? "LF"
+                                                                       : "CR";
+        prompter_.ask(path
+                              + QStringLiteral(" is saved with %1 line breaks throughout: its line breaks were mixed.")
+                                        .arg(QLatin1String(style)),
+                      MsgStyle::Information, QString());
+    }
+    if (encoding != state_.format.encoding)
+        prompter_.ask(
+                path + QStringLiteral(" is saved as UTF-8: it now holds characters that Windows-1252 cannot store."),
+                MsgStyle::Information, QString());
 }
 
 bool DocumentFiles::confirmChangedOnDisk(const QString &path)

@@ -44,6 +44,8 @@ signals:
     void titleChanged(const QString &title);
     // The file the document is kept in changed (empty: none).
     void pathChanged(const QString &path);
+    // New or Open put another document on screen.
+    void replaced();
 
 private:
     void setPath(const QString &path);
@@ -58,8 +60,13 @@ private:
     bool reportReadFailure(const QString &path, const ReadResult &read);
     // Puts a file that was read whole on screen: text, format, title, path.
     void load(const QString &path, const ReadResult &read, bool discarding);
-    // Writes the visible pane's text and one line break; false on failure.
+    // Writes the visible pane's text, with a final line break where it has
+    // none; false on failure.
     bool writeDocument(const QString &path, QString *error);
+    // Tells the user, before the write, how the file will differ from the
+    // one read: another style of break where they were mixed, UTF-8 where
+    // Windows-1252 no longer holds the text.
+    void tellFormatChanges(const QString &path, TextEncoding encoding);
     // Whether another program changed or removed the document's file since it
     // was read or written here; if so, asks. True: go ahead and write.
     bool confirmChangedOnDisk(const QString &path);

@@ -5,9 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <vector>
-
-#include "text/TextDocument.h"
 
 namespace {
 // Windows-1252 between 0x80 and 0x9F; the five bytes it leaves undefined map
@@ -47,17 +44,20 @@ QString decodeStrict(QStringConverter::Encoding encoding, QByteArrayView bytes, 
     return text;
 }
 
-// '\n' for every break, in place; returns the style of the first one.
-LineBreak normalizeBreaks(QString &text)
+// '\n' for every break, in place; sets the style of the first one, and
+// whether any other break is of another style.
+void normalizeBreaks(QString &text, TextFormat &format)
 {
     LineBreak style = LineBreak::CrLf;
     bool seen = false;
+    bool mixed = false;
     const qsizetype first = text.indexOf(QLatin1Char('\r'));
     const qsizetype firstLf = text.indexOf(QLatin1Char('\n'));
     if (first < 0) {
         if (firstLf >= 0)
             style = LineBreak::Lf;
-        return style;
+        format.lineBreak = style;
+        return;
     }
     QChar *data = text.data();
     const qsizetype n = text.size();
@@ -65,101 +65,65 @@ LineBreak normalizeBreaks(QString &text)
     if (firstLf >= 0 && firstLf < first) {
         style = LineBreak::Lf;
         seen = true;
+        mixed = true;  // a CR follows
     }
     // From one CR to the next the text moves down as a block: the CRs are
     // found by Qt's vectorized search, not a character at a time.
     for (qsizetype r = first; r < n;) {
         qsizetype cr = QStringView(data + r, n - r).indexOf(QLatin1Char('\r'));
         cr = cr < 0 ? n : r + cr;
+        // A '\n' between two CRs is a break of its own.
+        if (!mixed && QStringView(data + r, cr - r).contains(QLatin1Char('\n')))
+            mixed = true;
         if (w != r)
             std::memmove(data + w, data + r, size_t(cr - r) * sizeof(QChar));
         w += cr - r;
         if (cr == n)
             break;
         const bool pair = cr + 1 < n && data[cr + 1] == QLatin1Char('\n');
+        const LineBreak kind = pair ? LineBreak::CrLf : LineBreak::Cr;
         if (!seen) {
-            style = pair ? LineBreak::CrLf : LineBreak::Cr;
+            style = kind;
             seen = true;
+        } else if (kind != style) {
+            mixed = true;
         }
         data[w++] = QLatin1Char('\n');
         r = cr + (pair ? 2 : 1);
     }
     text.truncate(w);
-    return style;
+    format.lineBreak = style;
+    format.mixedBreaks = mixed;
 }
 
-QByteArray breakBytes(LineBreak style)
+// The characters a line break is written as.
+QStringView breakChars(LineBreak style)
 {
     switch (style) {
-    case LineBreak::Lf: return QByteArrayLiteral("\n");
-    case LineBreak::Cr: return QByteArrayLiteral("\r");
+    case LineBreak::Lf: return u"\n";
+    case LineBreak::Cr: return u"\r";
     case LineBreak::CrLf: break;
     }
-    return QByteArrayLiteral("\r\n");
+    return u"\r\n";
 }
 
-bool isBreak(QChar c)
+// Whether Windows-1252 holds every character of a run below U+0100: all but
+// the C1 controls it has no byte for.
+bool cp1252Holds(QLatin1StringView run)
 {
-    return c == QLatin1Char('\n') || c == QChar::ParagraphSeparator;
-}
-
-int breakingIndex(char16_t c)
-{
-    for (int i = 0; i < int(kBreakingCharacters.size()); ++i)
-        if (kBreakingCharacters[i] == c)
-            return i;
-    return -1;
-}
-
-// Puts stand-ins in place of the characters the editor would turn into line
-// breaks: the first private-use characters that the text does not hold.
-void standIn(QString &text, TextFormat &format)
-{
-    // The breaks are '\n' by now: anything the editor would still break at is one of these.
-    if (TextDocument::firstForeignBreak(text) == text.size())
-        return;
-    const char16_t *begin = reinterpret_cast<const char16_t *>(text.constData());
-    const char16_t *end = begin + text.size();
-    constexpr char16_t kFirst = 0xE000, kLast = 0xF8FF;
-    std::vector<bool> used(kLast - kFirst + 1);
-    for (const char16_t *p = begin; p < end; ++p)
-        if (*p >= kFirst && *p <= kLast)
-            used[*p - kFirst] = true;
-    std::array<char16_t, 3> standIns = {};
-    size_t found = 0;
-    for (char16_t c = kFirst; c <= kLast && found < standIns.size(); ++c)
-        if (!used[c - kFirst])
-            standIns[found++] = c;
-    if (found < standIns.size())
-        return;  // every private-use character taken: nothing left to stand in
-    for (QChar &c : text) {
-        const int i = c.unicode() >= 0x2029 ? breakingIndex(c.unicode()) : -1;
-        if (i >= 0)
-            c = QChar(standIns[size_t(i)]);
+    for (const char c : run) {
+        const uchar u = uchar(c);
+        if (u >= 0x80 && u < 0xA0 && kCp1252High[u - 0x80] != u)
+            return false;
     }
-    format.standIns = standIns;
+    return true;
 }
 
-// The stand-ins back to what they stand for. The document's own line
-// separators become '\n' first, so a restored U+2029 is not taken for one.
-bool restoreStandIns(QString &text, const TextFormat &format)
+bool cp1252Holds(QStringView run)
 {
-    if (format.standIns[0] == 0)
-        return false;
-    const auto &s = format.standIns;
-    if (std::none_of(text.cbegin(), text.cend(), [&s](QChar c) {
-            return c.unicode() >= 0xE000 && std::find(s.begin(), s.end(), c.unicode()) != s.end();
-        }))
-        return false;
-    for (QChar &c : text) {
-        if (c == QChar::ParagraphSeparator) {
-            c = QLatin1Char('\n');
-        } else if (c.unicode() >= 0xE000) {
-            const auto *hit = std::find(s.begin(), s.end(), c.unicode());
-            if (hit != s.end())
-                c = QChar(kBreakingCharacters[size_t(hit - s.begin())]);
-        }
-    }
+    for (const QChar c : run)
+        if (cp1252Byte(c.unicode()) < 0)
+            return false;
     return true;
 }
 }  // namespace
@@ -186,106 +150,167 @@ DecodedText decodeText(const QByteArray &bytes)
         result.text = decodeCp1252(bytes);
         result.format.encoding = TextEncoding::Windows1252;
     }
-    result.format.lineBreak = normalizeBreaks(result.text);
-    standIn(result.text, result.format);
+    normalizeBreaks(result.text, result.format);
     return result;
 }
 
 TextEncoding encodingFor(QStringView text, TextEncoding wanted)
 {
-    if (wanted != TextEncoding::Windows1252)
-        return wanted;
-    for (const QChar c : text)
-        if (!isBreak(c) && cp1252Byte(c.unicode()) < 0)
-            return TextEncoding::Utf8;  // rather than lose what the code page lacks
+    if (wanted == TextEncoding::Windows1252 && !cp1252Holds(text))
+        return TextEncoding::Utf8;  // rather than lose what the code page lacks
     return wanted;
 }
 
-QByteArray encodeText(QString text, TextFormat format, bool finalBreak)
+TextEncoding encodingFor(const TextBuffer::Snapshot &text, TextEncoding wanted)
 {
-    // Once stand-ins are restored, only '\n' separates lines.
-    const bool paragraphBreaks = !restoreStandIns(text, format);
-    auto isBreak = [paragraphBreaks](QChar c) {
-        return c == QLatin1Char('\n') || (paragraphBreaks && c == QChar::ParagraphSeparator);
-    };
-    const TextEncoding encoding = encodingFor(text, format.encoding);
-    const QByteArray lineBreak = breakBytes(format.lineBreak);
-    QByteArray out;
+    if (wanted != TextEncoding::Windows1252)
+        return wanted;
+    bool holds = true;
+    text.forEachChunk(0, text.length(), [&holds](const TextBuffer::Chunk &chunk) {
+        holds = chunk.isLatin1() ? cp1252Holds(chunk.latin1()) : cp1252Holds(chunk.utf16());
+        return holds;
+    });
+    return holds ? wanted : TextEncoding::Utf8;
+}
 
-    if (encoding == TextEncoding::Windows1252) {
-        out.reserve(text.size() + text.size() / 32 + 4);
-        for (const QChar c : text) {
-            if (isBreak(c))
-                out.append(lineBreak);
-            else
-                out.append(char(cp1252Byte(c.unicode())));
-        }
-        if (finalBreak)
-            out.append(lineBreak);
-        return out;
-    }
+bool endsWithBreak(const TextBuffer::Snapshot &text)
+{
+    return !text.isEmpty() && text.at(text.length() - 1) == QLatin1Char('\n');
+}
 
-    if (encoding == TextEncoding::Utf8 || encoding == TextEncoding::Utf8Bom) {
-        // Encoded whole; then each line separator, U+2029 (E2 80 A9) or '\n',
-        // becomes the document's break. The result never outgrows the input
-        // by more than the mark and the final break.
-        QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        const QByteArray utf8 = encoder.encode(text);
-        text = QString();
-        const qsizetype bound = utf8.size() * (lineBreak.size() > 1 ? 2 : 1) + lineBreak.size() + 3;
-        out.resize(bound);
-        char *w = out.data();
-        if (encoding == TextEncoding::Utf8Bom) {
-            w = std::copy_n("\xEF\xBB\xBF", 3, w);
-        }
-        auto put = [&w](const char *from, qsizetype n) { w = std::copy_n(from, n, w); };
-        const char *p = utf8.constData();
-        const char *end = p + utf8.size();
-        // The document's own text separates lines by U+2029 only: then the
-        // separators are found with memchr on their lead byte.
-        const bool newlines = std::memchr(p, '\n', size_t(end - p)) != nullptr;
-        const char *q = newlines || paragraphBreaks ? p : end;
-        while (q < end) {
-            if (!newlines) {
-                q = static_cast<const char *>(std::memchr(q, 0xE2, size_t(end - q)));
-                if (!q)
-                    break;
-            }
-            if (*q == '\n') {
-                put(p, q - p);
-                put(lineBreak.constData(), lineBreak.size());
-                p = ++q;
-            } else if (paragraphBreaks && uchar(*q) == 0xE2 && end - q >= 3 && uchar(q[1]) == 0x80
-                       && uchar(q[2]) == 0xA9) {
-                put(p, q - p);
-                put(lineBreak.constData(), lineBreak.size());
-                p = q += 3;
-            } else {
-                ++q;
-            }
-        }
-        put(p, end - p);
-        if (finalBreak)
-            put(lineBreak.constData(), lineBreak.size());
-        out.truncate(w - out.constData());
-        return out;
+namespace {
+QStringConverter::Encoding converterFor(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf16LE: return QStringConverter::Utf16LE;
+    case TextEncoding::Utf16BE: return QStringConverter::Utf16BE;
+    case TextEncoding::Utf8:
+    case TextEncoding::Utf8Bom:
+    case TextEncoding::Windows1252: break;
     }
+    return QStringConverter::Utf8;
+}
 
-    // UTF-16 with its byte-order mark.
-    QString withBreaks;
-    withBreaks.reserve(text.size() + 2);
-    const QString br = QString::fromLatin1(lineBreak);
-    for (const QChar c : text) {
-        if (isBreak(c))
-            withBreaks += br;
-        else
-            withBreaks += c;
+QByteArrayView byteOrderMark(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8Bom: return "\xEF\xBB\xBF";
+    case TextEncoding::Utf16LE: return QByteArrayView("\xFF\xFE", 2);
+    case TextEncoding::Utf16BE: return QByteArrayView("\xFE\xFF", 2);
+    case TextEncoding::Utf8:
+    case TextEncoding::Windows1252: break;
     }
+    return {};
+}
+}  // namespace
+
+TextEncoder::TextEncoder(TextEncoding encoding, LineBreak lineBreak)
+    : encoding_(encoding)
+    , lineBreak_(breakChars(lineBreak))
+    // Room for a full window, and a break of two characters after it. Plain
+    // arrays: running out of memory throws here, where a Qt container would
+    // not say so.
+    , window_(new char16_t[kWindowChars + 4])
+    , bytes_(new char[3 * (kWindowChars + 4) + 3])  // UTF-8 takes at most 3 bytes a character, after a mark of 3
+{}
+
+bool TextEncoder::encode(const TextBuffer::Snapshot &text, bool finalBreak, const ByteSink &sink)
+{
+    begin();
+    // Two pointers: the visitor fits in the function object, nothing is allocated.
+    text.forEachChunk(0, text.length(), [this, &sink](const TextBuffer::Chunk &chunk) {
+        refused_ = !(chunk.isLatin1() ? add(chunk.latin1(), sink) : add(chunk.utf16(), sink));
+        return !refused_;
+    });
+    return !refused_ && finish(finalBreak, sink);
+}
+
+bool TextEncoder::encode(QStringView text, bool finalBreak, const ByteSink &sink)
+{
+    begin();
+    return add(text, sink) && finish(finalBreak, sink);
+}
+
+void TextEncoder::begin()
+{
+    used_ = 0;
+    marked_ = false;
+    refused_ = false;
+}
+
+template<typename Run>
+bool TextEncoder::add(Run text, const ByteSink &sink)
+{
+    while (!text.isEmpty()) {
+        if (used_ >= kWindowChars && !flush(false, sink))
+            return false;
+        if (QChar(text.front()) == QLatin1Char('\n')) {
+            put(lineBreak_);
+            text = text.sliced(1);
+            continue;
+        }
+        const Run room = text.first(qMin(text.size(), kWindowChars - used_));
+        const qsizetype end = room.indexOf(QLatin1Char('\n'));
+        const Run run = end < 0 ? room : room.first(end);
+        put(run);
+        text = text.sliced(run.size());
+    }
+    return true;
+}
+
+void TextEncoder::put(QStringView run)
+{
+    used_ = std::copy_n(run.utf16(), run.size(), window_.get() + used_) - window_.get();
+}
+
+void TextEncoder::put(QLatin1StringView run)
+{
+    char16_t *out = window_.get() + used_;
+    for (const char c : run)
+        *out++ = uchar(c);
+    used_ += run.size();
+}
+
+bool TextEncoder::finish(bool finalBreak, const ByteSink &sink)
+{
     if (finalBreak)
-        withBreaks += br;
-    const auto utf16 = encoding == TextEncoding::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
-    QStringEncoder encoder(utf16, QStringConverter::Flag::Stateless);
-    out = encoding == TextEncoding::Utf16LE ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
-    out += encoder.encode(withBreaks);
+        put(lineBreak_);
+    return flush(true, sink);
+}
+
+bool TextEncoder::flush(bool last, const ByteSink &sink)
+{
+    char *out = bytes_.get();
+    if (!marked_) {
+        const QByteArrayView mark = byteOrderMark(encoding_);
+        out = std::copy(mark.begin(), mark.end(), out);
+        marked_ = true;
+    }
+    // A surrogate pair is never cut in two: its first half waits for the next window.
+    qsizetype take = used_;
+    if (!last && take > 0 && QChar::isHighSurrogate(window_[take - 1]))
+        --take;
+    const QStringView piece(window_.get(), take);
+    if (encoding_ == TextEncoding::Windows1252) {
+        for (const QChar c : piece)
+            *out++ = char(cp1252Byte(c.unicode()));
+    } else {
+        QStringEncoder encoder(converterFor(encoding_), QStringConverter::Flag::Stateless);
+        out = encoder.appendToBuffer(out, piece);
+    }
+    // The held surrogate, if any, moves to the front.
+    used_ = std::copy(window_.get() + take, window_.get() + used_, window_.get()) - window_.get();
+    const qsizetype size = out - bytes_.get();
+    return size == 0 || sink(QByteArrayView(bytes_.get(), size));
+}
+
+QByteArray encodeText(QStringView text, const TextFormat &format, bool finalBreak)
+{
+    QByteArray out;
+    TextEncoder encoder(encodingFor(text, format.encoding), format.lineBreak);
+    encoder.encode(text, finalBreak, [&out](QByteArrayView piece) {
+        out.append(piece);
+        return true;
+    });
     return out;
 }

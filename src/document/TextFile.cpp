@@ -1,17 +1,20 @@
 #include "document/TextFile.h"
 
+#include "document/MemoryRoom.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <limits>
 #include <new>
+#include <utility>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,73 +30,12 @@ FileStamp stampFrom(const struct stat &st)
     stamp.exists = true;
     stamp.size = st.st_size;
     stamp.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     stamp.inode = st.st_ino;
     stamp.device = st.st_dev;
     return stamp;
 }
 
-// The first number in a small file of the kernel's; -1 when there is none
-// ("max" in a control group's limit reads as none).
-qint64 numberIn(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    bool ok = false;
-    const qint64 n = file.readLine(64).trimmed().split(' ').value(0).toLongLong(&ok);
-    return ok ? n : -1;
-}
-
-// What the control groups this process runs in still allow it.
-qint64 controlGroupRoom()
-{
-    qint64 room = std::numeric_limits<qint64>::max();
-    QFile groups(QStringLiteral("/proc/self/cgroup"));
-    if (!groups.open(QIODevice::ReadOnly))
-        return room;
-    for (const QByteArray &line : groups.readAll().split('\n')) {
-        if (!line.startsWith("0::"))
-            continue;
-        QString dir = QStringLiteral("/sys/fs/cgroup") + QString::fromLocal8Bit(line.mid(3)).trimmed();
-        // Every level up to the root can hold a limit of its own.
-        while (dir.startsWith(QLatin1String("/sys/fs/cgroup"))) {
-            const qint64 max = numberIn(dir + QStringLiteral("/memory.max"));
-            const qint64 current = numberIn(dir + QStringLiteral("/memory.current"));
-            if (max >= 0 && current >= 0)
-                room = std::min(room, max - current);
-            if (dir == QLatin1String("/sys/fs/cgroup"))
-                break;
-            dir = dir.left(dir.lastIndexOf(QLatin1Char('/')));
-        }
-    }
-    return room;
-}
-
-qint64 memAvailable()
-{
-    QFile info(QStringLiteral("/proc/meminfo"));
-    if (!info.open(QIODevice::ReadOnly))
-        return std::numeric_limits<qint64>::max();
-    for (const QByteArray &line : info.readAll().split('\n')) {
-        if (line.startsWith("memAvailable:")) {
-            bool ok = false;
-            const qint64 kb = line.mid(13).trimmed().split(' ').value(0).toLongLong(&ok);
-            if (ok)
-                return kb * 1024;
-        }
-    }
-    return std::numeric_limits<qint64>::max();
-}
-
-qint64 addressSpaceRoom()
-{
-    rlimit limit;
-    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
-        return std::numeric_limits<qint64>::max();
-    const qint64 pages = numberIn(QStringLiteral("/proc/self/statm"));
-    const qint64 used = pages < 0 ? 0 : pages * ::sysconf(_SC_PAGESIZE);
-    return qint64(limit.rlim_cur) - used;
-}
 }  // namespace
 
 FileStamp stampOf(const QString &path)
@@ -102,11 +44,6 @@ FileStamp stampOf(const QString &path)
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return FileStamp();
     return stampFrom(st);
-}
-
-qint64 availableMemory()
-{
-    return std::max<qint64>(0, std::min({addressSpaceRoom(), controlGroupRoom(), memAvailable()}));
 }
 
 ReadResult readTextFile(const QString &path)
@@ -137,7 +74,7 @@ ReadResult readTextFile(const QString &path)
     }
     // Asked before anything is allocated: running out half way through
     // would end the program and take the document on screen with it.
-    const qint64 needed = size * kDocumentBytesPerFileByte;
+    const qint64 needed = size * kDocumentBytesPerFileByte + kSaveBytes;
     const qint64 available = availableMemory();
     if (needed > available) {
         result.failure = ReadFailure::TooLarge;
@@ -198,10 +135,55 @@ bool writeAll(int fd, const char *data, qint64 size, qint64 offset)
     return true;
 }
 
+// Writes the bytes a source hands it that fall in [from, to) at their own
+// offsets in a file; refuses the rest once past `to`. `code` is the reason
+// when a write failed.
+struct RangeWriter
+{
+    int fd;
+    qint64 from;
+    qint64 to;
+    qint64 at = 0;  // the offset of the next byte handed in
+    int code = 0;
+
+    bool operator()(QByteArrayView piece)
+    {
+        const qint64 start = std::max(at, from);
+        const qint64 end = std::min(at + piece.size(), to);
+        if (start < end && !writeAll(fd, piece.data() + (start - at), end - start, start)) {
+            code = errno;
+            return false;
+        }
+        at += piece.size();
+        return at < to;
+    }
+};
+
+// Writes a source's bytes [from, to) in place; false with errno set.
+bool writeRange(int fd, const ByteSource &source, qint64 from, qint64 to)
+{
+    if (from >= to)
+        return true;
+    RangeWriter range{fd, from, to};
+    source(std::ref(range));
+    errno = range.code;
+    return range.code == 0;
+}
+
+qint64 sizeOf(const ByteSource &source)
+{
+    qint64 size = 0;
+    source([&size](QByteArrayView piece) {
+        size += piece.size();
+        return true;
+    });
+    return size;
+}
+
 // Writes over the file itself, for where a rename cannot be used. The space
 // for the new text is claimed before any old byte changes, so a full disk or
 // a size limit fails with the file as it was.
-bool writeReserved(const QString &target, const QByteArray &bytes, QString *error)
+bool writeReserved(const QString &target, const ByteSource &source, QString *error)
 {
     const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -217,27 +199,40 @@ bool writeReserved(const QString &target, const QByteArray &bytes, QString *erro
     if (::fstat(fd, &st) != 0)
         return fail(errno);
     const qint64 oldSize = st.st_size;
-    const qint64 newSize = bytes.size();
-#ifdef FALLOC_FL_KEEP_SIZE
-    if (newSize > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(newSize)) != 0 && errno != EOPNOTSUPP
-        && errno != ENOSYS)
-        return fail(errno);
-#endif
-    // The part beyond the old end goes first: should that be refused, the old
-    // length comes back and not one old byte has changed.
-    if (newSize > oldSize && !writeAll(fd, bytes.constData() + oldSize, newSize - oldSize, oldSize)) {
-        const int code = errno;
+    // The old length and time back: the file is as it was, and not taken
+    // for changed by another program.
+    auto restore = [&] {
         while (::ftruncate(fd, off_t(oldSize)) != 0 && errno == EINTR) {
         }
-        // Its old time too: the file is as it was, and not taken for changed by another program.
         const timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
         ::futimens(fd, times);
-        return fail(code);
+    };
+    bool headStarted = false;
+    try {
+        const qint64 newSize = sizeOf(source);
+#ifdef FALLOC_FL_KEEP_SIZE
+        if (newSize > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(newSize)) != 0 && errno != EOPNOTSUPP
+            && errno != ENOSYS)
+            return fail(errno);
+#endif
+        // The part beyond the old end goes first: should that be refused, the old
+        // length comes back and not one old byte has changed.
+        if (!writeRange(fd, source, oldSize, newSize)) {
+            const int code = errno;
+            restore();
+            return fail(code);
+        }
+        headStarted = true;
+        if (!writeRange(fd, source, 0, std::min(oldSize, newSize)))
+            return fail(errno);
+        if (newSize < oldSize && ::ftruncate(fd, off_t(newSize)) != 0)
+            return fail(errno);
+    } catch (...) {
+        if (!headStarted)
+            restore();
+        ::close(fd);
+        throw;
     }
-    if (!writeAll(fd, bytes.constData(), std::min(oldSize, newSize), 0))
-        return fail(errno);
-    if (newSize < oldSize && ::ftruncate(fd, off_t(newSize)) != 0)
-        return fail(errno);
     if (::fdatasync(fd) != 0)
         return fail(errno);
     if (::close(fd) != 0) {
@@ -246,10 +241,84 @@ bool writeReserved(const QString &target, const QByteArray &bytes, QString *erro
     }
     return true;
 }
+
+// A name for a new file beside `target`: the target's own name and a random
+// suffix, the name cut short (at a character's start) where the folder takes
+// no name that long.
+QByteArray besideName(const QByteArray &target)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray() : target.left(slash + 1);
+    QByteArray name = target.mid(slash + 1);
+    const long nameMax = ::pathconf(folder.isEmpty() ? "." : folder.constData(), _PC_NAME_MAX);
+    const qsizetype room = (nameMax > 0 ? nameMax : 255) - 8;
+    if (name.size() > room) {
+        qsizetype cut = room;
+        while (cut > 0 && (uchar(name[cut]) & 0xC0) == 0x80)
+            --cut;
+        name.truncate(cut);
+    }
+    const quint32 suffix = QRandomGenerator::system()->generate();
+    return folder + name + '.' + QByteArray::number(suffix, 36).rightJustified(7, '0').right(7);
+}
+
+// The new text goes to a file of its own beside the target, synced and
+// renamed over it: the old file stays whole until the new one is complete.
+class BesideFile
+{
+public:
+    // Created as any new file would be (the umask applies); a name taken
+    // meanwhile is tried again. On failure handle() is -1, with errno set.
+    explicit BesideFile(const QString &target)
+        : target_(QFile::encodeName(target))
+    {
+        for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
+            name_ = besideName(target_);
+            fd_ = ::open(name_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd_ < 0 && errno != EEXIST)
+                break;
+        }
+        created_ = fd_ >= 0;
+    }
+    ~BesideFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (created_ && !renamed_)
+            ::unlink(name_.constData());
+    }
+    Q_DISABLE_COPY_MOVE(BesideFile)
+
+    int handle() const { return fd_; }
+    // Synced, closed and renamed over the target; false with errno set.
+    bool commit()
+    {
+        if (::fdatasync(fd_) != 0 || ::close(std::exchange(fd_, -1)) != 0)
+            return false;
+        renamed_ = ::rename(name_.constData(), target_.constData()) == 0;
+        return renamed_;
+    }
+
+private:
+    QByteArray target_;
+    QByteArray name_;
+    int fd_ = -1;
+    bool created_ = false;
+    bool renamed_ = false;
+};
 }  // namespace
 
 bool writeTextFile(const QString &path, const QByteArray &bytes, QString *error)
 {
+    return writeTextFile(
+            path, [&bytes](const ByteSink &sink) { return sink(bytes); }, error);
+}
+
+bool writeTextFile(const QString &path, const ByteSource &source, QString *error)
+{
+    // Past a file-size limit the kernel would end the program, and the
+    // document with it; ignored, the write fails with its reason instead.
+    std::signal(SIGXFSZ, SIG_IGN);
     const QString target = writeTarget(path);
     struct stat st;
     const bool exists = ::stat(QFile::encodeName(target).constData(), &st) == 0;
@@ -267,14 +336,14 @@ bool writeTextFile(const QString &path, const QByteArray &bytes, QString *error)
         return false;
     }
     if (exists && S_ISREG(st.st_mode) && st.st_nlink > 1)
-        return writeReserved(target, bytes, error);  // a rename would split the links
+        return writeReserved(target, source, error);  // a rename would split the links
 
-    QSaveFile file(target);
-    file.setDirectWriteFallback(false);  // Qt's fallback truncates first
-    if (!file.open(QIODevice::WriteOnly)) {
+    BesideFile file(target);
+    if (file.handle() < 0) {
+        const int code = errno;
         if (exists && S_ISREG(st.st_mode))
-            return writeReserved(target, bytes, error);  // the folder refuses new files
-        *error = file.errorString();
+            return writeReserved(target, source, error);  // the folder refuses new files
+        *error = systemError(code);
         return false;
     }
     if (exists) {
@@ -285,14 +354,8 @@ bool writeTextFile(const QString &path, const QByteArray &bytes, QString *error)
         }
         ::fchmod(file.handle(), st.st_mode & 07777);
     }
-    // Written to the descriptor itself, so a failure keeps the system's reason.
-    if (!writeAll(file.handle(), bytes.constData(), bytes.size(), 0)) {
+    if (!writeRange(file.handle(), source, 0, std::numeric_limits<qint64>::max()) || !file.commit()) {
         *error = systemError(errno);
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
         return false;
     }
     return true;

@@ -19,6 +19,9 @@ public:
     void cmdundo_Click();
     void cmdredo_Click() { cmdundo_Click(); }
 
+    // The document was replaced by New or Open: the undo starts afresh with it.
+    void restart();
+
 private:
     Panes &panes_;
     UndoSlots &undoSlots_;

@@ -6,19 +6,9 @@
 #endif
 
 namespace {
-bool breaksLine(char16_t u)
-{
-    return u == u'\r' || u == 0x2029 || (u & 0xFFFE) == 0xFDD0;
-}
-
-bool breaksLine(QChar c)
-{
-    return breaksLine(c.unicode());
-}
-
-// Lines are separated by '\n' alone: CR LF, a lone CR, U+2029 and the two
-// frame marks a rich-text document would break at become '\n'. Text that has
-// none of them is used as it is.
+// Lines are separated by '\n' alone: CR LF and a lone CR become '\n'. Any
+// other character, U+2029 and the noncharacters U+FDD0 and U+FDD1 included,
+// is kept as it is. Text without a CR is used as it is.
 QStringView plainBreaks(QStringView text, QString &storage)
 {
     const qsizetype at = TextDocument::firstForeignBreak(text);
@@ -30,7 +20,7 @@ QStringView plainBreaks(QStringView text, QString &storage)
     for (auto it = first; it != text.end(); ++it) {
         if (*it == QLatin1Char('\r') && it + 1 != text.end() && it[1] == QLatin1Char('\n'))
             continue;  // the '\n' of the pair follows
-        storage.append(breaksLine(*it) ? QLatin1Char('\n') : *it);
+        storage.append(*it == QLatin1Char('\r') ? QLatin1Char('\n') : *it);
     }
     return storage;
 }
@@ -44,18 +34,13 @@ qsizetype TextDocument::firstForeignBreak(QStringView text)
 #ifdef __SSE2__
     // Eight characters at a time: a large text is looked through at memory speed.
     const __m128i cr = _mm_set1_epi16(0x000D);
-    const __m128i paragraph = _mm_set1_epi16(0x2029);
-    const __m128i noncharacter = _mm_set1_epi16(short(0xFDD0));
-    const __m128i lowBitOff = _mm_set1_epi16(short(0xFFFE));
     for (; i + 8 <= size; i += 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chars + i));
-        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, paragraph)),
-                                         _mm_cmpeq_epi16(_mm_and_si128(v, lowBitOff), noncharacter));
-        if (_mm_movemask_epi8(hit))
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(v, cr)))
             break;
     }
 #endif
-    while (i < size && !breaksLine(chars[i]))
+    while (i < size && chars[i] != u'\r')
         ++i;
     return i;
 }

@@ -20,7 +20,8 @@ public:
     // Grows on every change; a view's cached layouts are of one revision.
     quint64 revision() const { return revision_; }
 
-    // Line breaks arrive in any form (CR LF, CR, U+2029) and are kept as '\n'.
+    // Line breaks arrive as CR LF, CR or '\n' and are kept as '\n'; U+2029 is
+    // an ordinary character.
     // Replaces [from, from + removed) with `text`; `editor` is the view (or
     // other object) that made the change, handed on to the listeners.
     void replace(qsizetype from, qsizetype removed, QStringView text, QObject *editor = nullptr);
@@ -32,8 +33,8 @@ public:
     // document is not touched.
     static TextBuffer::Snapshot replaced(const TextBuffer::Snapshot &text, qsizetype from, qsizetype removed,
                                          QStringView with);
-    // Where `text` first holds a line break other than '\n' (CR, U+2029, or
-    // U+FDD0/U+FDD1 that rich text breaks at); its size when it holds none.
+    // Where `text` first holds a line break other than '\n' (a CR); its size
+    // when it holds none.
     static qsizetype firstForeignBreak(QStringView text);
     // `text` with its line breaks as '\n' (shared, when it has no others).
     static QString withPlainBreaks(const QString &text);

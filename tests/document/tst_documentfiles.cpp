@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QProcess>
 #include <QUrl>
 
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <functional>
 #include <sys/resource.h>
@@ -21,6 +23,7 @@
 #include "document/TextFile.h"
 #include "editor/EditCommands.h"
 #include "support/FocusedEditor.h"
+#include "text/TextDocument.h"
 
 namespace {
 QByteArray Bytes(const QString &path)
@@ -52,19 +55,27 @@ struct FileSizeLimit
 // The unprivileged account the permission cases run as when the suite runs as root.
 constexpr uid_t kNobody = 65534;
 
-// Runs `body` in a child process, as kNobody when this one is root (root
-// ignores a folder's permissions); returns the child's exit status.
-int InChild(const std::function<int()> &body)
+// Runs `body` in a child process; returns the child's exit status, or 128
+// plus the number of the signal that ended it, as a shell reports it.
+int Forked(const std::function<int()> &body)
 {
     const pid_t pid = fork();
-    if (pid == 0) {
-        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
-            _exit(100);
+    if (pid == 0)
         _exit(body());
-    }
     int status = 0;
     waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// As Forked, as kNobody when this process is root (root ignores a folder's
+// permissions).
+int InChild(const std::function<int()> &body)
+{
+    return Forked([&body] {
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            return 100;
+        return body();
+    });
 }
 
 // Sets a file's modification time `seconds` after what it was.
@@ -106,9 +117,12 @@ class TestDocumentFiles : public QObject
 {
     Q_OBJECT
 private slots:
-    void roundTripAddsOneLineBreak_data();
-    void roundTripAddsOneLineBreak();
+    void roundTripAddsOnlyAMissingBreak_data();
+    void roundTripAddsOnlyAMissingBreak();
     void fiftyMegabytesRoundTrip();
+    void paragraphSeparatorsAreCharacters();
+    void formatChangesAreTold_data();
+    void formatChangesAreTold();
     void newPaths();
     void newForgetsTheLastFile();
     void newYesRunsSaveAndStops();
@@ -124,6 +138,9 @@ private slots:
     void saveAsFailures_data();
     void saveAsFailures();
     void diskFullKeepsOldFile();
+    void fileSizeLimitIsASaveFailure();
+    void saveUnderAMemoryLimit_data();
+    void saveUnderAMemoryLimit();
     void symlinkHardLinkAndMode();
     void hardLinkedFileSurvivesFullDisk();
     void folderRefusingNewFiles_data();
@@ -135,28 +152,31 @@ private slots:
     void changedOnDiskAsks();
     void openChecksMemoryFirst();
     void strangeFileName();
+    void longFileNames_data();
+    void longFileNames();
     void droppedFileOpens_data();
     void droppedFileOpens();
     void fileFromTheCommandLine_data();
     void fileFromTheCommandLine();
     void wrappedSavesTxteditor2();
-    void snapshotSurvivesNewAndOpen();
+    void undoStaysWithItsDocument_data();
+    void undoStaysWithItsDocument();
 };
 
-void TestDocumentFiles::roundTripAddsOneLineBreak_data()
+void TestDocumentFiles::roundTripAddsOnlyAMissingBreak_data()
 {
     QTest::addColumn<QString>("fixture");
-    QTest::addColumn<QByteArray>("expected");  // empty: the original plus its own line break
+    QTest::addColumn<QByteArray>("expected");  // empty: the original, with its own line break where it had none
     for (const char *name :
          {"empty.txt", "crlf.cfm", "lf.cfm", "no-final-break.txt", "ends-with-blank-line.txt", "utf8.txt",
           "utf8-bom.txt", "utf16le-bom.txt", "cp1252.txt", "c1-bytes.txt", "every-byte.bin", "nul-bytes.txt",
           "invalid-utf8.txt", "line-separator.txt", "paragraph-separators.txt", "paragraph-separators-utf16.txt"})
         QTest::newRow(name) << QString::fromLatin1(name) << QByteArray();
     QTest::newRow("mixed-breaks.txt") << "mixed-breaks.txt" << QByteArray("one\r\ntwo\r\nthree\r\nfour\r\n");
-    QTest::newRow("lone-cr.txt") << "lone-cr.txt" << QByteArray("mac\rstyle\r\r");
+    QTest::newRow("lone-cr.txt") << "lone-cr.txt" << QByteArray("mac\rstyle\r");
 }
 
-void TestDocumentFiles::roundTripAddsOneLineBreak()
+void TestDocumentFiles::roundTripAddsOnlyAMissingBreak()
 {
     QFETCH(QString, fixture);
     QFETCH(QByteArray, expected);
@@ -167,19 +187,26 @@ void TestDocumentFiles::roundTripAddsOneLineBreak()
     QCOMPARE(d.Prompts(), QStringList());
     const QString copy = d.Path(QStringLiteral("copy-") + fixture);
     d.SaveAs(copy);
-    QCOMPARE(d.Prompts(), QStringList());
+    QCOMPARE(d.Prompts(), fixture == QLatin1String("mixed-breaks.txt")
+                                  ? QStringList{copy
+                                                + " is saved with CR LF line breaks throughout: its line breaks "
+                                                  "were mixed.|64|"}
+                                  : QStringList());
     if (expected.isEmpty()) {
         const TextFormat format = d.w().documents().state().format;
         QByteArray lineBreak = format.lineBreak == LineBreak::Lf   ? "\n"
                                : format.lineBreak == LineBreak::Cr ? "\r"
                                                                    : "\r\n";
-        if (format.encoding == TextEncoding::Utf16LE) {
-            QByteArray wide;
+        const bool wide = format.encoding == TextEncoding::Utf16LE;
+        if (wide) {
+            QByteArray utf16;
             for (const char c : lineBreak)
-                wide.append(c).append('\0');
-            lineBreak = wide;
+                utf16.append(c).append('\0');
+            lineBreak = utf16;
         }
-        expected = original + lineBreak;
+        const QByteArray last = original.right(wide ? 2 : 1);
+        const bool endsWithBreak = !original.isEmpty() && (last.startsWith('\n') || last.startsWith('\r'));
+        expected = endsWithBreak ? original : original + lineBreak;
     }
     QCOMPARE(Bytes(copy), expected);
     QCOMPARE(Bytes(source), original);  // opening changes nothing on disk
@@ -200,8 +227,85 @@ void TestDocumentFiles::fiftyMegabytesRoundTrip()
     d.Trigger("cmdsave");
     QCOMPARE(d.Prompts(), QStringList{"Save changes to " + big + "?|67|File Save Confirmation"});
     const QByteArray saved = Bytes(big);
-    QCOMPARE(saved.size(), original.size() + 2);
-    QVERIFY(saved == original + "\r\n");
+    QCOMPARE(saved.size(), original.size());
+    QVERIFY(saved == original);  // ends with a line break: nothing added
+}
+
+void TestDocumentFiles::paragraphSeparatorsAreCharacters()
+{
+    // Every private-use character, U+2029 and the noncharacters U+FDD0 and
+    // U+FDD1: shown as characters on their lines, saved as they came, also
+    // beside a pasted character of the same kinds.
+    Docs d;
+    QString text = QStringLiteral("start\u2029");
+    for (char16_t c = 0xE000; c <= 0xF8FF; ++c)
+        text += QChar(c);
+    text += QStringLiteral("\uFDD0\uFDD1\nend\n");
+    QByteArray original = text.toUtf8();
+    original.replace("\n", "\r\n");
+    const QString file = d.Write(QStringLiteral("private.txt"), original);
+    d.Open(file);
+    QCOMPARE(d.Text(), text);
+    QCOMPARE(d.panes().document()->lineCount(), 3);
+    QGuiApplication::clipboard()->setText(QStringLiteral("\uE000\u2029"));
+    QTest::keyClick(d.visiblePane(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(d.panes().document()->lineCount(), 3);
+    d.t.host.answers.enqueue(MsgAnswer::Yes);
+    d.Trigger("cmdsave");
+    QCOMPARE(Bytes(file), QStringLiteral("\uE000\u2029").toUtf8() + original);
+}
+
+void TestDocumentFiles::formatChangesAreTold_data()
+{
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("box");  // %1: the path; empty: none
+    QTest::addColumn<QByteArray>("saved");
+    const QString utf8Box =
+            QStringLiteral("%1 is saved as UTF-8: it now holds characters that Windows-1252 cannot store.");
+    const QString mixedBox = QStringLiteral("%1 is saved with %2 line breaks throughout: its line breaks were mixed.");
+    QTest::newRow("Windows-1252 gains an Omega") << QByteArray("caf\xE9 \x80\r\n") << "\u03A9" << utf8Box
+                                                 << QStringLiteral("\u03A9caf\u00E9 \u20AC\r\n").toUtf8();
+    QTest::newRow("Windows-1252 that still holds it") << QByteArray("caf\xE9\r\n") << "\u00E9" << QString()
+                                                      << QByteArray("\xE9"
+                                                                    "caf\xE9\r\n");
+    QTest::newRow("a stray CR before the first CR LF")
+            << QByteArray("one\rtwo\r\nthree\r\n") << "x" << mixedBox.arg(QStringLiteral("%1"), QStringLiteral("CR"))
+            << QByteArray("xone\rtwo\rthree\r");
+    QTest::newRow("LF first, then CR LF")
+            << QByteArray("a\nb\r\n") << "x" << mixedBox.arg(QStringLiteral("%1"), QStringLiteral("LF"))
+            << QByteArray("xa\nb\n");
+    QTest::newRow("CR LF, then a lone LF")
+            << QByteArray("a\r\nb\nc") << "x" << mixedBox.arg(QStringLiteral("%1"), QStringLiteral("CR LF"))
+            << QByteArray("xa\r\nb\r\nc\r\n");
+    QTest::newRow("all CR LF") << QByteArray("a\r\nb\r\n") << "x" << QString() << QByteArray("xa\r\nb\r\n");
+}
+
+void TestDocumentFiles::formatChangesAreTold()
+{
+    QFETCH(QByteArray, original);
+    QFETCH(QString, typed);
+    QFETCH(QString, box);
+    QFETCH(QByteArray, saved);
+    Docs d;
+    const QString file = d.Write(QStringLiteral("told.cfm"), original);
+    d.Open(file);
+    QTest::sendKeyEvent(QTest::Click, d.visiblePane(), Qt::Key_unknown, typed, Qt::NoModifier);  // as typed
+    QCOMPARE(d.Text().left(1), typed);
+    d.t.host.answers << MsgAnswer::Yes << MsgAnswer::Ok;
+    d.Trigger("cmdsave");
+    QStringList expected = {"Save changes to " + file + "?|67|File Save Confirmation"};
+    if (!box.isEmpty())
+        expected << box.arg(file) + "|64|";
+    QCOMPARE(d.Prompts(), expected);
+    QCOMPARE(Bytes(file), saved);
+    QCOMPARE(d.w().documents().state().DocumentSaved, quint8(1));
+    // Told once: the file is now as it will stay.
+    d.t.host.boxes.clear();
+    d.t.host.answers << MsgAnswer::Yes;
+    d.Trigger("cmdsave");
+    QCOMPARE(d.Prompts(), QStringList{expected.first()});
+    QCOMPARE(Bytes(file), saved);
 }
 
 void TestDocumentFiles::newPaths()
@@ -246,7 +350,7 @@ void TestDocumentFiles::newForgetsTheLastFile()
     QCOMPARE(d.t.host.dialogs.size(), 2);
     QCOMPARE(Bytes(file), utf16);
     // A new document's format: UTF-8 without a mark, CR LF.
-    QCOMPARE(Bytes(d.Path(QStringLiteral("new.cfm"))), QByteArray("new\r\n\r\n"));
+    QCOMPARE(Bytes(d.Path(QStringLiteral("new.cfm"))), QByteArray("new\r\n"));
 }
 
 void TestDocumentFiles::newYesRunsSaveAndStops()
@@ -260,7 +364,7 @@ void TestDocumentFiles::newYesRunsSaveAndStops()
     QCOMPARE(d.Prompts(), (QStringList{"File not Saved, Save changes|20|File Save Error",
                                        "Save changes to " + file + "?|67|File Save Confirmation"}));
     QCOMPARE(d.Text(), QStringLiteral("new old\n"));  // still on screen
-    QCOMPARE(Bytes(file), QByteArray("new old\r\n\r\n"));
+    QCOMPARE(Bytes(file), QByteArray("new old\r\n"));
     QCOMPARE(d.w().documents().state().DocumentSaved, quint8(1));
     d.Trigger("cmdnew");  // saved now: empties without a question
     QCOMPARE(d.t.host.boxes.size(), 2);
@@ -421,11 +525,11 @@ void TestDocumentFiles::saveConfirmationAndCycle()
         QCOMPARE(d.w().documents().state().DocumentSaved, quint8(0));
     }
     QCOMPARE(d.Prompts().last(), "Save changes to " + file + "?|67|File Save Confirmation");
-    // Each open and save cycle adds one line break.
-    for (const char *expected : {"yx\r\n\r\n", "yx\r\n\r\n\r\n"}) {
+    // The text ends with a line break: no open and save cycle adds one.
+    for (int cycle = 0; cycle < 2; ++cycle) {
         d.t.host.answers.enqueue(MsgAnswer::Yes);
         d.Trigger("cmdsave");
-        QCOMPARE(Bytes(file), QByteArray(expected));
+        QCOMPARE(Bytes(file), QByteArray("yx\r\n"));
         QCOMPARE(d.w().documents().state().DocumentSaved, quint8(1));
         d.Open(file);
     }
@@ -525,6 +629,101 @@ void TestDocumentFiles::diskFullKeepsOldFile()
     QCOMPARE(QDir(d.files.path()).entryList(QDir::Files), QStringList{"full.cfm"});  // no leftovers
 }
 
+void TestDocumentFiles::fileSizeLimitIsASaveFailure()
+{
+    Docs d;
+    const QByteArray old(3000, 'o');
+    const QString file = d.Write(QStringLiteral("limited.cfm"), old);
+    d.Open(file);
+    const QString text(20000, QLatin1Char('n'));
+    d.panes().SetText(Panes::Unwrapped, text);
+    // A child under `ulimit -f`, with the signal's default action, as the
+    // program starts: past the limit the kernel would end it.
+    const int status = Forked([&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit = {8000, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        d.t.host.answers.enqueue(MsgAnswer::Yes);
+        d.Trigger("cmdsave");
+        if (d.Prompts().last() != "Unkown error while saving file " + file + "\rFile too large|16|File Save Error")
+            return 1;
+        return d.Text() == text && d.w().documents().state().DocumentSaved == 0 ? 0 : 2;
+    });
+    QCOMPARE(status, 0);  // alive, the failure told, the document on screen and unsaved
+    QCOMPARE(Bytes(file), old);
+    QCOMPARE(QDir(d.files.path()).entryList(QDir::Files), QStringList{"limited.cfm"});
+}
+
+void TestDocumentFiles::saveUnderAMemoryLimit_data()
+{
+    QTest::addColumn<bool>("linked");   // a second hard link: written in place
+    QTest::addColumn<bool>("hasRoom");  // room for the encoder's few buffers, not for a copy of the text
+    for (const bool linked : {false, true}) {
+        QTest::addRow("%s, room for the pieces", linked ? "hard-linked" : "renamed") << linked << true;
+        QTest::addRow("%s, no room at all", linked ? "hard-linked" : "renamed") << linked << false;
+    }
+}
+
+void TestDocumentFiles::saveUnderAMemoryLimit()
+{
+    QFETCH(bool, linked);
+    QFETCH(bool, hasRoom);
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sanitizer's allocator reserves its memory up front: an address-space limit tells nothing here");
+#endif
+    Docs d;
+    const QByteArray old = "old\r\n";
+    const QString file = d.Write(QStringLiteral("big.cfm"), old);
+    if (linked)
+        QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(d.Path("link.cfm")).constData()), 0);
+    d.Open(file);
+    QString text;
+    for (int i = 0; text.size() < (16 << 20); ++i)
+        text += QStringLiteral("<cfset line = %1> \u00FC\u2013\n").arg(i, 8);
+    d.panes().SetText(Panes::Unwrapped, text);
+    // A child under a limit of its address space (`prlimit --as`): a copy of
+    // the text alone would take 32 MiB more.
+    const int status = Forked([&] {
+        rlimit previous;
+        getrlimit(RLIMIT_AS, &previous);
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        if (!statm.open(QIODevice::ReadOnly))
+            return 10;
+        const rlim_t used = rlim_t(statm.readLine().split(' ').value(0).toLongLong()) * rlim_t(sysconf(_SC_PAGESIZE));
+        const rlimit limit = {used + (hasRoom ? (8 << 20) : 0), previous.rlim_max};
+        setrlimit(RLIMIT_AS, &limit);
+        if (!hasRoom) {
+            // What is left free inside the process goes too, but for small
+            // pieces; each piece holds the one before, so none is left out.
+            void *held = nullptr;
+            while (void *piece = std::malloc(32 << 10)) {
+                *static_cast<void **>(piece) = held;
+                held = piece;
+            }
+        }
+        d.t.host.answers.enqueue(MsgAnswer::Yes);
+        d.Trigger("cmdsave");
+        setrlimit(RLIMIT_AS, &previous);
+        const QString expected =
+                hasRoom ? QString()
+                        : "Unkown error while saving file " + file + "\rNot enough memory|16|File Save Error";
+        if (d.Prompts().size() != (hasRoom ? 1 : 2) || (!hasRoom && d.Prompts().last() != expected))
+            return 1;
+        if (!d.panes().snapshot().equals(text))
+            return 2;
+        return d.w().documents().state().DocumentSaved == (hasRoom ? 1 : 0) ? 0 : 3;
+    });
+    QCOMPARE(status, 0);  // alive: the saved text, or the failure told; the document on screen
+    if (hasRoom) {
+        QByteArray expected = text.toUtf8();
+        expected.replace("\n", "\r\n");
+        QVERIFY(Bytes(file) == expected);
+    } else {
+        QCOMPARE(Bytes(file), old);
+    }
+    QCOMPARE(QDir(d.files.path()).entryList(QDir::Files).size(), linked ? 2 : 1);  // nothing left beside it
+}
+
 void TestDocumentFiles::symlinkHardLinkAndMode()
 {
     Docs d;
@@ -537,13 +736,14 @@ void TestDocumentFiles::symlinkHardLinkAndMode()
     d.t.host.answers.enqueue(MsgAnswer::Yes);
     d.Trigger("cmdsave");
     QVERIFY(QFileInfo(link).isSymLink());
-    QCOMPARE(Bytes(target), QByteArray("via link target\r\n\r\n"));
+    QCOMPARE(Bytes(target), QByteArray("via link target\r\n"));
     QCOMPARE(QFile::permissions(target) & 0x7077,
              (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup) & 0x7077);
 
     const QString second = d.Path(QStringLiteral("second-name.cfm"));
     QCOMPARE(::link(QFile::encodeName(target).constData(), QFile::encodeName(second).constData()), 0);
-    d.Open(second);
+    d.Open(second);  // the text on screen already: the caret stays where it was
+    QTest::keyClick(d.visiblePane(), Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClicks(d.visiblePane(), QStringLiteral("both "));
     d.t.host.answers.enqueue(MsgAnswer::Yes);
     d.Trigger("cmdsave");
@@ -673,7 +873,7 @@ void TestDocumentFiles::changedOnDiskAsks_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<int>("answer");
-    for (const char *change : {"rewritten", "same size, newer", "replaced", "removed"}) {
+    for (const char *change : {"rewritten", "same size, newer", "same size, time set back", "replaced", "removed"}) {
         QTest::addRow("%s, No", change) << QString::fromLatin1(change) << int(MsgAnswer::No);
         QTest::addRow("%s, Yes", change) << QString::fromLatin1(change) << int(MsgAnswer::Yes);
     }
@@ -694,6 +894,20 @@ void TestDocumentFiles::changedOnDiskAsks()
         theirs = "MINE\r\n";
         WriteFile(file, theirs);
         Touch(file, 5);
+    } else if (change == QLatin1String("same size, time set back")) {
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
+        QTest::qWait(20);  // past the clock's tick: the kernel's times are coarse
+        theirs = "MINE\r\n";
+        WriteFile(file, theirs);
+        const QString was =
+                QStringLiteral("@%1.%2").arg(st.st_mtim.tv_sec).arg(st.st_mtim.tv_nsec, 9, 10, QLatin1Char('0'));
+        QCOMPARE(QProcess::execute(QStringLiteral("touch"), {QStringLiteral("-d"), was, file}), 0);
+        struct stat now;
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &now), 0);
+        QCOMPARE(now.st_mtim.tv_nsec, st.st_mtim.tv_nsec);  // size, time, inode and device as they were
+        QCOMPARE(now.st_size, st.st_size);
+        QCOMPARE(now.st_ino, st.st_ino);
     } else if (change == QLatin1String("replaced")) {
         theirs = "MINE\r\n";
         const QString fresh = d.Write(QStringLiteral("fresh.tmp"), theirs);
@@ -714,7 +928,7 @@ void TestDocumentFiles::changedOnDiskAsks()
         QCOMPARE(d.w().documents().state().DocumentSaved, quint8(0));
         return;
     }
-    QCOMPARE(Bytes(file), QByteArray("edit mine\r\n\r\n"));
+    QCOMPARE(Bytes(file), QByteArray("edit mine\r\n"));
     QCOMPARE(d.w().documents().state().DocumentSaved, quint8(1));
     // Written here: the next Save has nothing to ask about.
     d.t.host.answers << MsgAnswer::Yes;
@@ -899,6 +1113,49 @@ void TestDocumentFiles::strangeFileName()
     QCOMPARE(d.Text(), QStringLiteral("ok\n"));
 }
 
+void TestDocumentFiles::longFileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");  // empty: it saves
+    const QString cfm = QStringLiteral(".cfm");
+    QTest::newRow("249 bytes") << QString(245, QLatin1Char('n')) + cfm << QString();
+    QTest::newRow("251 bytes") << QString(247, QLatin1Char('n')) + cfm << QString();
+    QTest::newRow("255 bytes") << QString(251, QLatin1Char('n')) + cfm << QString();
+    QTest::newRow("255 bytes, two to a character")
+            << QString(125, QChar(0xFC)) + QStringLiteral("x") + cfm << QString();
+    QTest::newRow("256 bytes") << QString(252, QLatin1Char('n')) + cfm << QStringLiteral("File name too long");
+}
+
+void TestDocumentFiles::longFileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    Docs d;
+    const QString path = d.Path(name);
+    QTest::keyClicks(d.visiblePane(), QStringLiteral("first"));
+    d.SaveAs(path);
+    if (!reason.isEmpty()) {
+        QCOMPARE(d.Prompts(),
+                 QStringList{"Unkown error while saving file " + path + "\r" + reason + "|16|File Save Error"});
+        QCOMPARE(QDir(d.files.path()).entryList(QDir::Files), QStringList());  // no leftovers
+        QCOMPARE(d.Text(), QStringLiteral("first"));
+        return;
+    }
+    QCOMPARE(d.Prompts(), QStringList());
+    QCOMPARE(Bytes(path), QByteArray("first\r\n"));
+
+    // An existing file of that name: written over, nothing left beside it.
+    WriteFile(path, "old");
+    d.Open(path);
+    QTest::keyClicks(d.visiblePane(), QStringLiteral("new "));
+    d.t.host.answers.enqueue(MsgAnswer::Yes);
+    d.Trigger("cmdsave");
+    QCOMPARE(d.Prompts(), QStringList{"Save changes to " + path + "?|67|File Save Confirmation"});
+    QCOMPARE(Bytes(path), QByteArray("new old\r\n"));
+    QCOMPARE(d.w().documents().state().DocumentSaved, quint8(1));
+    QCOMPARE(QDir(d.files.path()).entryList(QDir::Files), QStringList{name});
+}
+
 void TestDocumentFiles::wrappedSavesTxteditor2()
 {
     Docs d;
@@ -909,20 +1166,63 @@ void TestDocumentFiles::wrappedSavesTxteditor2()
     QCOMPARE(d.w().documents().state().DocumentSaved, quint8(1));
 }
 
-void TestDocumentFiles::snapshotSurvivesNewAndOpen()
+void TestDocumentFiles::undoStaysWithItsDocument_data()
 {
+    QTest::addColumn<QString>("replacedBy");
+    QTest::addColumn<bool>("undoneBefore");  // Redo was the enabled item when the document was replaced
+    QTest::newRow("Open") << "Open" << false;
+    QTest::newRow("Open, after an Undo") << "Open" << true;
+    QTest::newRow("New") << "New" << false;
+}
+
+void TestDocumentFiles::undoStaysWithItsDocument()
+{
+    QFETCH(QString, replacedBy);
+    QFETCH(bool, undoneBefore);
     Docs d;
-    d.w().documents().loadText(QStringLiteral("first"));
+    QAction *undo = d.w().action(QStringLiteral("cmdundo"));
+    QAction *redo = d.w().action(QStringLiteral("cmdredo"));
+    auto key = [&d](Qt::Key k) { QTest::keyClick(d.visiblePane(), k, Qt::ControlModifier); };
+    d.Open(d.Write(QStringLiteral("first.cfm"), "first"));
     QGuiApplication::clipboard()->setText(QStringLiteral("+"));
     d.Select(5, 0);
-    d.Trigger("cmdpaste");  // snapshot "first"
-    d.t.host.answers.enqueue(MsgAnswer::No);
-    d.Trigger("cmdnew");
-    QCOMPARE(d.w().undoSlots().lbldata(), QStringLiteral("first"));
-    d.Open(d.Write(QStringLiteral("o.cfm"), "opened"));
-    d.Trigger("cmdundo");
-    QCOMPARE(d.Text(), QStringLiteral("first"));
-    QCOMPARE(d.w().undoSlots().lbldata(), QStringLiteral("opened"));
+    key(Qt::Key_V);  // the slot holds "first"
+    if (undoneBefore)
+        key(Qt::Key_Z);
+    const QString second = d.Path(QStringLiteral("second.cfm"));
+    QString shown;
+    d.t.host.answers.enqueue(MsgAnswer::No);  // give up the changes
+    if (replacedBy == QLatin1String("Open")) {
+        d.Open(d.Write(QStringLiteral("second.cfm"), "opened"));
+        shown = QStringLiteral("opened");
+    } else {
+        d.Trigger("cmdnew");
+    }
+    QVERIFY(undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+
+    key(Qt::Key_Z);  // nothing to undo yet
+    QCOMPARE(d.Text(), shown);
+    key(Qt::Key_R);
+    QCOMPARE(d.Text(), shown);
+    QVERIFY(undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+    QCOMPARE(d.w().undoSlots().lbldata(), shown);
+    if (replacedBy == QLatin1String("Open"))
+        d.t.host.answers.enqueue(MsgAnswer::Yes);  // "Save changes to ...?"
+    else
+        d.t.host.saveAnswers.enqueue(second);  // no file yet: Save As
+    d.Trigger("cmdsave");
+    QCOMPARE(Bytes(second), shown.toLatin1() + "\r\n");  // this document's text, not the last one's
+
+    // Within the document the one-step undo is as before: typing, then
+    // Undo, brings back the text as it came; Redo the typed text.
+    QTest::keyClicks(d.visiblePane(), QStringLiteral("typed "));
+    key(Qt::Key_Z);
+    QCOMPARE(d.Text(), shown);
+    QVERIFY(redo->isEnabled());
+    key(Qt::Key_R);
+    QCOMPARE(d.Text(), QStringLiteral("typed ") + shown);
 }
 
 QTEST_MAIN(TestDocumentFiles)

@@ -157,6 +157,45 @@ save_as() {
     [ -s "$1" ] || fail "Save As wrote nothing to $1"
 }
 
+# Answers Yes to Save's "Save changes to ...?".
+save_yes() {
+    xdotool windowfocus "$WIN"
+    xdotool key alt+f
+    sleep 0.3
+    xdotool key s
+    local box
+    box=$(wait_window "File Save Confirmation") || fail "Save did not ask to save $1"
+    xdotool windowfocus "$box"
+    sleep 0.2
+    xdotool key y
+    sleep 0.5
+}
+
+# Opens a file through the real Open dialog; with a second argument, first
+# answers Open's question about unsaved changes with that key.
+open_file() {
+    xdotool windowfocus "$WIN"
+    xdotool key alt+f
+    sleep 0.3
+    xdotool key o
+    if [ $# -gt 1 ]; then
+        local box
+        box=$(wait_window "File Save Confirmation") || fail "Open did not ask about the unsaved changes"
+        xdotool windowfocus "$box"
+        sleep 0.2
+        xdotool key "$2"
+    fi
+    local dialog
+    dialog=$(wait_window "Open") || fail "the Open dialog did not appear"
+    xdotool windowfocus "$dialog"
+    sleep 0.3
+    xdotool type --delay 10 "$1"
+    xdotool key Return
+    wait_window "$(basename "$1") - Tagquill" >/dev/null || fail "$1 did not open"
+    xdotool windowfocus "$WIN"
+    sleep 0.3
+}
+
 # Opens the n-th top menu from the keyboard (Alt, then Right n-1 times), its
 # first submenu, and chooses that submenu's first item.
 pick_first_sample() {

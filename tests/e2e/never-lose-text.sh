@@ -82,3 +82,20 @@ printf 'after new\r\n' >"$OUT/expected-after-new.cfm"
 cmp "$OUT/after-new.cfm" "$OUT/expected-after-new.cfm" || fail "the text typed after New was not kept"
 note "ok: Esc does not answer a Yes/No question"
 exit_from_menu "prompts and keys that keep the text"
+
+# Undo right after Open has nothing to undo: the text of the document before
+# never comes into this one, and Save writes this one's own text.
+printf 'first' >"$OUT/undo-first.cfm"
+printf 'second' >"$OUT/undo-second.cfm"
+start_app
+open_file "$OUT/undo-first.cfm"
+xdotool key ctrl+a ctrl+c End ctrl+v  # Paste keeps "first" for Undo
+sleep 0.3
+open_file "$OUT/undo-second.cfm" n
+xdotool key ctrl+z
+sleep 0.3
+save_yes "$OUT/undo-second.cfm"
+printf 'second\r\n' >"$OUT/expected-undo-second.cfm"
+cmp "$OUT/undo-second.cfm" "$OUT/expected-undo-second.cfm" || fail "Undo right after Open brought in the text of the file before"
+note "ok: Undo right after Open changes nothing"
+exit_from_menu "Undo after Open"

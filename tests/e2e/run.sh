@@ -62,7 +62,7 @@ xdotool windowfocus "$WIN"
 sleep 0.3
 xdotool type --delay 20 "X"
 save_as "$OUT/saved-as.cfm"
-{ printf 'X'; cat "$OUT/opened.cfm"; printf '\r\n'; } >"$OUT/expected.cfm"
+{ printf 'X'; cat "$OUT/opened.cfm"; } >"$OUT/expected.cfm"  # it ends with a line break: none added
 cmp "$OUT/saved-as.cfm" "$OUT/expected.cfm" || fail "the saved bytes differ from the opened file plus what was typed"
 exit_from_menu "open and save through the real dialogs"
 
@@ -72,7 +72,7 @@ start_app
 pick_first_sample 5
 import -window "$WIN" "$OUT/with-sample.png" 2>>"$LOG"
 save_as "$OUT/with-sample.cfm"
-{ printf '<!--- ArrayAppend --->\r\n'; cat "$SAMPLE"; printf '\r\n'; } >"$OUT/expected-sample.cfm"
+{ printf '<!--- ArrayAppend --->\r\n'; cat "$SAMPLE"; } >"$OUT/expected-sample.cfm"
 cmp "$OUT/with-sample.cfm" "$OUT/expected-sample.cfm" || fail "the document does not hold the comment header and the sample"
 exit_from_menu "a sample chosen from the keyboard"
 
@@ -105,6 +105,9 @@ SR=$?
 grep -E '^(ok|FAIL):' "$OUT/screen-reader.log" | tee -a "$LOG"
 [ "$SR" = 0 ] || fail "a screen reader over AT-SPI (see $OUT/screen-reader.log)"
 note "ok: a screen reader reads and edits the pane over AT-SPI"
+
+# 13. Save under the limits set on the program.
+. "$(dirname "$0")/limits.sh"
 
 cleanup
 exit 0

@@ -7,6 +7,7 @@
 
 #include "about/AboutTagquill.h"
 #include "support/FocusedEditor.h"
+#include "text/TextDocument.h"
 #include "text/TextView.h"
 #include "widgets/MenuItemArray.h"
 
@@ -59,6 +60,7 @@ private slots:
     void missingFolderAtStartup();
     void insertAppendsHeaderAndSample();
     void insertWhileWrapped();
+    void insertedSampleKeepsEveryCharacter();
     void sameCaptionTwoCategories();
     void insertFailures_data();
     void insertFailures();
@@ -136,6 +138,24 @@ void TestLibrary::insertAppendsHeaderAndSample()
     sub = OpenCategory(e.w(), "mnuCode", "mnuExamples");
     Choose(e.w(), sub, QStringLiteral("A&&B"));
     QCOMPARE(e.panes().Text(Panes::Unwrapped), first + QStringLiteral("<!--- A&B --->\nsample A&B"));
+}
+
+void TestLibrary::insertedSampleKeepsEveryCharacter()
+{
+    // U+2029, the noncharacters U+FDD0/U+FDD1 and private-use characters are
+    // characters like any other: inserted, shown on one line, and saved as they came.
+    FocusedEditor e({"Code/para.cfm"});
+    const QByteArray sample = QStringLiteral("a\u2029b\uE000c\uFDD0d\uFDD1\r\n").toUtf8();
+    WriteFile(e.t.dir.path() + "/Code/para.cfm", sample);
+    Choose(e.w(), OpenCategory(e.w(), "mnuCode", "mnuExamples"), QStringLiteral("para"));
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("<!--- para --->\na\u2029b\uE000c\uFDD0d\uFDD1\n"));
+    QCOMPARE(e.panes().document()->lineCount(), 3);
+    const QString saved = e.t.dir.path() + QStringLiteral("/saved.cfm");
+    e.t.host.saveAnswers.enqueue(saved);
+    e.w().action(QStringLiteral("cmdsaveas"))->trigger();
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), "<!--- para --->\r\n" + sample);
 }
 
 void TestLibrary::insertWhileWrapped()

@@ -76,7 +76,9 @@ pick_first_sample 6
 save_as "$OUT/installed-sample.cfm"
 NAME=$(head -1 "$OUT/installed-sample.cfm" | sed -n 's/^<!--- \(.*\) --->\r$/\1/p')
 [ -n "$NAME" ] || fail "no sample header in the document"
-{ printf '<!--- %s --->\r\n' "$NAME"; cat "$PREFIX/lib/tagquill/Code/$NAME.cfm"; printf '\r\n'; } >"$OUT/expected-installed.cfm"
+# A save adds a line break only where the text does not end with one.
+SAMPLE="$PREFIX/lib/tagquill/Code/$NAME.cfm"
+{ printf '<!--- %s --->\r\n' "$NAME"; cat "$SAMPLE"; [ -z "$(tail -c 1 "$SAMPLE" | tr -d '\r\n')" ] || printf '\r\n'; } >"$OUT/expected-installed.cfm"
 cmp "$OUT/installed-sample.cfm" "$OUT/expected-installed.cfm" || fail "the installed sample was not inserted"
 exit_from_menu "the installed program, started through its symlink"
 
