@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace TextPieces {
 
@@ -433,9 +438,44 @@ struct Alike
         }
         for (int i = qMax(count, 1); i < kMaxAlike; ++i)  // repeats, so all four compare
             units[size_t(i)] = units[0];
+#if defined(__SSE2__)
+        for (size_t i = 0; i < kMaxAlike; ++i)
+            vectors[i] = sizeof(Char) == 1 ? _mm_set1_epi8(char(units[i])) : _mm_set1_epi16(short(units[i]));
+#endif
     }
     bool filters() const { return count <= kMaxAlike; }
-    bool holds(Char c) const { return (c == units[0]) | (c == units[1]) | (c == units[2]) | (c == units[3]); }
+#if defined(__SSE2__)
+    // 0xff in each of 16 bytes whose unit from `text` is one of the first
+    // `n` units; a term's end has fewer than kMaxAlike alike units mostly.
+    template<int n>
+    __m128i inVector(const Char *text) const
+    {
+        auto compare = [this](const Char *from) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+            __m128i any = equal(v, vectors[0]);
+            for (size_t i = 1; i < size_t(n); ++i)
+                any = _mm_or_si128(any, equal(v, vectors[i]));
+            return any;
+        };
+        if constexpr (sizeof(Char) == 1)
+            return compare(text);
+        else
+            return _mm_packs_epi16(compare(text), compare(text + 8));
+    }
+    static __m128i equal(__m128i a, __m128i b)
+    {
+        if constexpr (sizeof(Char) == 1)
+            return _mm_cmpeq_epi8(a, b);
+        else
+            return _mm_cmpeq_epi16(a, b);
+    }
+    __m128i vectors[kMaxAlike];
+#endif
+    // All ones where `c` is one of them, else 0, in a form vector code takes.
+    Char holds(Char c) const
+    {
+        return Char(-Char((c == units[0]) | (c == units[1]) | (c == units[2]) | (c == units[3])));
+    }
 };
 
 // A term compared unit by unit with the stored runs, folded when the case is
@@ -482,19 +522,12 @@ public:
             return -1;  // no unit of this width can start or end a match
         qsizetype i = 0;
         if (ends.first.filters() && ends.last.filters()) {
-            // Blocks of positions whose first and last units cannot match are
-            // passed over; the fixed step lets the compiler use vector code.
-            const Char *lasts = text + size() - 1;
-            for (; i + kScanStep <= starts; i += kScanStep) {
-                unsigned any = 0;
-                for (qsizetype k = 0; k < kScanStep; ++k)
-                    any |= (ends.first.holds(text[i + k]) & ends.last.holds(lasts[i + k])) ? 1U : 0U;
-                if (any == 0)
-                    continue;
-                for (qsizetype k = 0; k < kScanStep; ++k)
-                    if (matchesAt(text + i + k))
-                        return i + k;
-            }
+            const int most = qMax(ends.first.count, ends.last.count);
+            const qsizetype hit = most == 1   ? skim<1>(text, starts, ends, i)
+                                  : most == 2 ? skim<2>(text, starts, ends, i)
+                                              : skim<kMaxAlike>(text, starts, ends, i);
+            if (hit >= 0)
+                return hit;
         }
         for (; i < starts; ++i)
             if (matchesAt(text + i))
@@ -511,6 +544,42 @@ private:
         Alike<Char> first;
         Alike<Char> last;
     };
+
+    // Passes over blocks of kScanStep positions whose first and last units
+    // cannot match, a vector at a time, and tries the others; the first
+    // match, or -1 with `i` where the blocks end.
+    template<int n, typename Char>
+    qsizetype skim(const Char *text, qsizetype starts, const Ends<Char> &ends, qsizetype &i) const
+    {
+        const Char *lasts = text + size() - 1;
+        for (; i + kScanStep <= starts; i += kScanStep) {
+            for (quint32 maybe = candidates<n>(text + i, lasts + i, ends); maybe != 0; maybe &= maybe - 1) {
+                const qsizetype at = i + std::countr_zero(maybe);
+                if (matchesAt(text + at))
+                    return at;
+            }
+        }
+        return -1;
+    }
+
+    // Bit k set where position k of the kScanStep from `text` may start a
+    // match, judged by its first unit and the last (`lasts`).
+    template<int n, typename Char>
+    static quint32 candidates(const Char *text, const Char *lasts, const Ends<Char> &ends)
+    {
+#if defined(__SSE2__)
+        auto half = [&](qsizetype k) {
+            return quint32(_mm_movemask_epi8(
+                    _mm_and_si128(ends.first.template inVector<n>(text + k), ends.last.template inVector<n>(lasts + k))));
+        };
+        return half(0) | half(kScanStep / 2) << (kScanStep / 2);
+#else
+        quint32 maybe = 0;
+        for (qsizetype k = 0; k < kScanStep; ++k)
+            maybe |= (ends.first.holds(text[k]) & ends.last.holds(lasts[k]) & 1U) << k;
+        return maybe;
+#endif
+    }
 
     // Made when a run of that width first comes: looking up the alike units
     // of a folded term reads the whole fold table.

@@ -11,6 +11,8 @@
 #include "text/LineStates.h"
 #include "text/TextBuffer.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // What random texts are made of: ASCII, line breaks, NUL, Latin-1 letters,
 // characters whose case folding is unusual (KELVIN SIGN, LONG S, sharp s,
@@ -225,6 +227,8 @@ private slots:
     void snapshotReadOnAnotherThread();
     void indexOfMatchesQString_data();
     void indexOfMatchesQString();
+    void indexOfAcrossStoredRuns_data();
+    void indexOfAcrossStoredRuns();
     void compactStorage_data();
     void compactStorage();
     void lineStatesNeverAnswerWrong();
@@ -551,6 +555,99 @@ void TestTextBuffer::indexOfMatchesQString()
             from = expected + 1;
         }
     }
+}
+
+void TestTextBuffer::indexOfAcrossStoredRuns_data()
+{
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<QStringList>("terms");
+    const QString pad(600, u'.');  // longer texts make Qt pick another matcher
+    const QStringList folding = {u"Stra"_s, u"\u00DFe STRASSE "_s, u"STRA\u1E9EE "_s, u"\u017Ftra\u00DFe "_s, u"Kelvin "_s,
+                                 u"KELVIN kelvin "_s, u"\u00B5-Mikro "_s, u"\u03BC-micro \u039C "_s, u"\u00FFes \u0178es "_s,
+                                 u"\u00C5ngstr\u00F6m \u00C5 \u00E5 "_s, u"\u03C3\u03AF\u03C3\u03C5\u03C6\u03BF\u03C2 \u03A3 \u03C2 "_s, u"\u0130stanbul istanbul ISTANBUL \u0131 "_s,
+                                 u"\U00010400\U00010428 x\U00010400"_s, u"\u1E9E"_s, u"\u00DF"_s, u"k"_s, u"K"_s, u"\u212A"_s, u"\u212Bngstr\u00F6m \u212A\u212Aelvin \u017F"_s};
+    const QStringList foldingTerms = {
+            u"\u00DF"_s,     u"\u1E9E"_s,       u"SS"_s,     u"stra\u00DFe"_s,   u"STRA\u1E9EE"_s,   u"Stra\u00DFe STRASSE"_s, u"\u017F"_s,
+            u"s"_s,     u"S"_s,       u"k"_s,      u"K"_s,        u"\u212A"_s, u"\u212Aelvin"_s, u"\u212B"_s, u"\u212BNGSTR\u00D6M"_s,        u"kelvin"_s,         u"KELVIN "_s,
+            u"\u00B5"_s,     u"\u03BC"_s,       u"\u039C"_s,      u"\u00B5-m"_s,      u"\u039C-MIKRO"_s,  u"\u00FF"_s,              u"\u0178"_s,
+            u"\u00FFes \u0178"_s, u"\u00E5"_s,       u"\u00C5"_s,      u"\u00C5"_s,        u"\u00E5ngstr\u00F6m"_s, u"\u03C3"_s,              u"\u03C2"_s,
+            u"\u03A3"_s,     u"\u03C3\u03AF\u03C3\u03C5\u03C6\u03BF\u03C3"_s, u"\u0130"_s,      u"i"_s,        u"I"_s,        u"\u0131"_s,              u"istanbul"_s,
+            u"\u0130STANBUL"_s, u"e STRA"_s, u"a\u00DFe S"_s, u"\U00010400"_s,       u"\U00010428"_s,       u"\U00010400\U00010428"_s,            u" x\U00010428"_s,
+            u"\u1E9E\u00DFkK"_s,  u"SSKK"_s,    u"\u00DF\u00DFkk"_s,   u"strasse"_s};
+    QTest::newRow("case folding, runs of both widths") << folding << foldingTerms;
+    QTest::newRow("case folding, in a longer text") << (QStringList{pad} + folding + QStringList{pad}) << foldingTerms;
+
+    // Runs of one and two characters, so a match runs over several.
+    const QStringList small = {u"a"_s, u"a"_s, u"b"_s, u"a"_s, u"ab"_s, u"a"_s, u"a"_s, u"a"_s, u"b"_s, u"Ab"_s};
+    const QStringList smallTerms = {u"a"_s, u"b"_s, u"aab"_s, u"aaab"_s, u"abaaab"_s, u"aabaabaaabab"_s,
+                                    u"AABAABAAABAB"_s, u"aabaabaaababx"_s, u"ba"_s, u"bab"_s, u"baaa"_s};
+    QTest::newRow("runs shorter than the term") << small << smallTerms;
+    QTest::newRow("runs shorter than the term, in a longer text") << (QStringList{pad} + small) << smallTerms;
+
+    // Runs of a byte per character beside UTF-16 ones (a short run below
+    // U+0100 next to wider characters is stored as UTF-16).
+    const QStringList mixed = {u"caf"_s, u"\u00E9\u20AC caf\u00E9 "_s, u"CAF\u00C9"_s, u"\u20AC"_s, u"uro"_s, u"\n"_s, u"\u65E5\u672C caf\u00E9"_s};
+    QTest::newRow("widths mixed") << mixed
+                                  << QStringList{u"caf\u00E9\u20AC"_s, u"f\u00E9\u20AC c"_s, u"CAF\u00C9\u20ACURO"_s, u"\u20ACuro\n\u65E5"_s, u"\u00E9"_s,
+                                                 u"\u00C9"_s, u"\u20AC"_s, u"o\n"_s, u"\u65E5\u672C CAF\u00C9"_s, u"caf\u00E9"_s};
+
+    // Terms longer than a run (runs hold at most 4 Ki characters).
+    const QString head = QString(3990, u'q') + u"needle-"_s;
+    QString middle;
+    for (int i = 0; i < 4096; ++i)
+        middle += QChar(u'a' + i % 26);
+    const QString tail = u"-end"_s + QString(3000, u'z');
+    const QString across = head.right(10) + middle + tail.left(6);
+    QString nearMiss = across;
+    nearMiss[nearMiss.size() - 1] = u'y';
+    QTest::newRow("terms longer than a run")
+            << QStringList{head, middle, tail}
+            << QStringList{across, across.toUpper(), nearMiss, middle, middle.toUpper(), middle + u'-', head + middle};
+}
+
+// Texts whose stored runs are laid out by hand, against QString over the same
+// text: each term from many starting points, with both case sensitivities,
+// and every match that follows.
+void TestTextBuffer::indexOfAcrossStoredRuns()
+{
+    QFETCH(QStringList, parts);
+    QFETCH(QStringList, terms);
+    TextBuffer buffer;
+    QList<qsizetype> bounds;  // where one part ends and the next begins
+    for (qsizetype i = parts.size() - 1; i >= 0; --i)
+        buffer.insert(0, parts[i]);  // at the front: each part is a run of its own
+    const QString model = parts.join(QString());
+    QCOMPARE(buffer.text(), model);
+    qsizetype at = 0;
+    for (const QString &part : parts)
+        bounds.append(at += part.size());
+    const ChunkCount chunks = chunkCount(buffer.snapshot());
+    QCOMPARE(chunks.latin1 + chunks.utf16, parts.size());
+
+    const qsizetype size = model.size();
+    int found = 0;
+    for (const QString &term : terms) {
+        const qsizetype n = term.size();
+        QList<qsizetype> froms = {-size - 1, -size, -n - 1, -n, -1, 0, 1, size - n, size - n + 1, size, size + 1};
+        for (qsizetype bound : bounds)
+            froms << bound - n << bound - 1 << bound << bound + 1;
+        for (Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+            for (qsizetype from : froms) {
+                for (int next = 0; next < 100; ++next) {
+                    const qsizetype expected = model.indexOf(term, from, cs);
+                    const qsizetype actual = buffer.indexOf(term, from, cs);
+                    if (actual != expected)
+                        qWarning() << "term" << term << "from" << from << cs;
+                    QCOMPARE(actual, expected);
+                    if (expected < 0)
+                        break;
+                    ++found;
+                    from = expected + 1;
+                }
+            }
+        }
+    }
+    QVERIFY(found > 0);
 }
 
 void TestTextBuffer::compactStorage_data()
