@@ -443,7 +443,10 @@ struct Alike
             vectors[i] = sizeof(Char) == 1 ? _mm_set1_epi8(char(units[i])) : _mm_set1_epi16(short(units[i]));
 #endif
     }
-    bool filters() const { return count <= kMaxAlike; }
+    bool filters() const
+    {
+        return count <= kMaxAlike;
+    }
 #if defined(__SSE2__)
     // 0xff in each of 16 bytes whose unit from `text` is one of the first
     // `n` units; a term's end has fewer than kMaxAlike alike units mostly.
@@ -496,7 +499,7 @@ public:
     static bool isExactFor(QStringView term, Qt::CaseSensitivity cs)
     {
         return cs == Qt::CaseSensitive
-                || std::none_of(term.begin(), term.end(), [](QChar c) { return c.isSurrogate(); });
+               || std::none_of(term.begin(), term.end(), [](QChar c) { return c.isSurrogate(); });
     }
 
     qsizetype size() const { return qsizetype(term_.size()); }
@@ -569,14 +572,19 @@ private:
     {
 #if defined(__SSE2__)
         auto half = [&](qsizetype k) {
-            return quint32(_mm_movemask_epi8(
-                    _mm_and_si128(ends.first.template inVector<n>(text + k), ends.last.template inVector<n>(lasts + k))));
+            return quint32(_mm_movemask_epi8(_mm_and_si128(ends.first.template inVector<n>(text + k),
+                                                           ends.last.template inVector<n>(lasts + k))));
         };
         return half(0) | half(kScanStep / 2) << (kScanStep / 2);
 #else
-        quint32 maybe = 0;
+        // A pass the compiler turns into vector code says whether any may.
+        Char any = 0;
         for (qsizetype k = 0; k < kScanStep; ++k)
-            maybe |= (ends.first.holds(text[k]) & ends.last.holds(lasts[k]) & 1U) << k;
+            any |= ends.first.holds(text[k]) & ends.last.holds(lasts[k]);
+        quint32 maybe = 0;
+        if (any != 0)
+            for (qsizetype k = 0; k < kScanStep; ++k)
+                maybe |= (ends.first.holds(text[k]) & ends.last.holds(lasts[k]) & 1U) << k;
         return maybe;
 #endif
     }
@@ -594,7 +602,8 @@ private:
                 return utf16Ends_;
         }();
         if (!ends)
-            ends.emplace(Ends<Char>{Alike<Char>(term_.front(), fold_, kLimit), Alike<Char>(term_.back(), fold_, kLimit)});
+            ends.emplace(
+                    Ends<Char>{Alike<Char>(term_.front(), fold_, kLimit), Alike<Char>(term_.back(), fold_, kLimit)});
         return *ends;
     }
 

@@ -562,34 +562,43 @@ void TestTextBuffer::indexOfAcrossStoredRuns_data()
     QTest::addColumn<QStringList>("parts");
     QTest::addColumn<QStringList>("terms");
     const QString pad(600, u'.');  // longer texts make Qt pick another matcher
-    const QStringList folding = {u"Stra"_s, u"\u00DFe STRASSE "_s, u"STRA\u1E9EE "_s, u"\u017Ftra\u00DFe "_s, u"Kelvin "_s,
-                                 u"KELVIN kelvin "_s, u"\u00B5-Mikro "_s, u"\u03BC-micro \u039C "_s, u"\u00FFes \u0178es "_s,
-                                 u"\u00C5ngstr\u00F6m \u00C5 \u00E5 "_s, u"\u03C3\u03AF\u03C3\u03C5\u03C6\u03BF\u03C2 \u03A3 \u03C2 "_s, u"\u0130stanbul istanbul ISTANBUL \u0131 "_s,
-                                 u"\U00010400\U00010428 x\U00010400"_s, u"\u1E9E"_s, u"\u00DF"_s, u"k"_s, u"K"_s, u"\u212A"_s, u"\u212Bngstr\u00F6m \u212A\u212Aelvin \u017F"_s};
-    const QStringList foldingTerms = {
-            u"\u00DF"_s,     u"\u1E9E"_s,       u"SS"_s,     u"stra\u00DFe"_s,   u"STRA\u1E9EE"_s,   u"Stra\u00DFe STRASSE"_s, u"\u017F"_s,
-            u"s"_s,     u"S"_s,       u"k"_s,      u"K"_s,        u"\u212A"_s, u"\u212Aelvin"_s, u"\u212B"_s, u"\u212BNGSTR\u00D6M"_s,        u"kelvin"_s,         u"KELVIN "_s,
-            u"\u00B5"_s,     u"\u03BC"_s,       u"\u039C"_s,      u"\u00B5-m"_s,      u"\u039C-MIKRO"_s,  u"\u00FF"_s,              u"\u0178"_s,
-            u"\u00FFes \u0178"_s, u"\u00E5"_s,       u"\u00C5"_s,      u"\u00C5"_s,        u"\u00E5ngstr\u00F6m"_s, u"\u03C3"_s,              u"\u03C2"_s,
-            u"\u03A3"_s,     u"\u03C3\u03AF\u03C3\u03C5\u03C6\u03BF\u03C3"_s, u"\u0130"_s,      u"i"_s,        u"I"_s,        u"\u0131"_s,              u"istanbul"_s,
-            u"\u0130STANBUL"_s, u"e STRA"_s, u"a\u00DFe S"_s, u"\U00010400"_s,       u"\U00010428"_s,       u"\U00010400\U00010428"_s,            u" x\U00010428"_s,
-            u"\u1E9E\u00DFkK"_s,  u"SSKK"_s,    u"\u00DF\u00DFkk"_s,   u"strasse"_s};
+    // Parts and terms are listed between '|'.
+    const QStringList folding = (u"Stra|\u00DFe STRASSE |STRA\u1E9EE |\u017Ftra\u00DFe |Kelvin |"
+                                 u"KELVIN kelvin |\u00B5-Mikro |\u03BC-micro \u039C |\u00FFes \u0178es |"
+                                 u"\u00C5ngstr\u00F6m \u00C5 \u00E5 |"
+                                 u"\u03C3\u03AF\u03C3\u03C5\u03C6\u03BF\u03C2 \u03A3 \u03C2 |"
+                                 u"\u0130stanbul istanbul ISTANBUL \u0131 |"
+                                 u"\U00010400\U00010428 x\U00010400|\u1E9E|\u00DF|k|K|\u212A|"
+                                 u"\u212Bngstr\u00F6m \u212A\u212Aelvin \u017F"_s)
+                                        .split(u'|');
+    const QStringList foldingTerms = (u"\u00DF|\u1E9E|SS|stra\u00DFe|STRA\u1E9EE|Stra\u00DFe STRASSE|\u017F|s|"
+                                      u"S|k|K|\u212A|\u212Aelvin|\u212B|\u212BNGSTR\u00D6M|kelvin|KELVIN |"
+                                      u"\u00B5|\u03BC|\u039C|\u00B5-m|\u039C-MIKRO|\u00FF|\u0178|"
+                                      u"\u00FFes \u0178|\u00E5|\u00C5|\u00C5|\u00E5ngstr\u00F6m|\u03C3|\u03C2|"
+                                      u"\u03A3|\u03C3\u03AF\u03C3\u03C5\u03C6\u03BF\u03C3|\u0130|i|I|\u0131|"
+                                      u"istanbul|\u0130STANBUL|e STRA|a\u00DFe S|\U00010400|\U00010428|"
+                                      u"\U00010400\U00010428| x\U00010428|\u1E9E\u00DFkK|SSKK|\u00DF\u00DFkk|"
+                                      u"strasse"_s)
+                                             .split(u'|');
     QTest::newRow("case folding, runs of both widths") << folding << foldingTerms;
     QTest::newRow("case folding, in a longer text") << (QStringList{pad} + folding + QStringList{pad}) << foldingTerms;
 
     // Runs of one and two characters, so a match runs over several.
-    const QStringList small = {u"a"_s, u"a"_s, u"b"_s, u"a"_s, u"ab"_s, u"a"_s, u"a"_s, u"a"_s, u"b"_s, u"Ab"_s};
-    const QStringList smallTerms = {u"a"_s, u"b"_s, u"aab"_s, u"aaab"_s, u"abaaab"_s, u"aabaabaaabab"_s,
-                                    u"AABAABAAABAB"_s, u"aabaabaaababx"_s, u"ba"_s, u"bab"_s, u"baaa"_s};
+    const QStringList small = u"a|a|b|a|ab|a|a|a|b|Ab"_s.split(u'|');
+    const QStringList smallTerms =
+            u"a|b|aab|aaab|abaaab|aabaabaaabab|AABAABAAABAB|aabaabaaababx|ba|bab|baaa"_s.split(u'|');
     QTest::newRow("runs shorter than the term") << small << smallTerms;
     QTest::newRow("runs shorter than the term, in a longer text") << (QStringList{pad} + small) << smallTerms;
 
     // Runs of a byte per character beside UTF-16 ones (a short run below
     // U+0100 next to wider characters is stored as UTF-16).
-    const QStringList mixed = {u"caf"_s, u"\u00E9\u20AC caf\u00E9 "_s, u"CAF\u00C9"_s, u"\u20AC"_s, u"uro"_s, u"\n"_s, u"\u65E5\u672C caf\u00E9"_s};
-    QTest::newRow("widths mixed") << mixed
-                                  << QStringList{u"caf\u00E9\u20AC"_s, u"f\u00E9\u20AC c"_s, u"CAF\u00C9\u20ACURO"_s, u"\u20ACuro\n\u65E5"_s, u"\u00E9"_s,
-                                                 u"\u00C9"_s, u"\u20AC"_s, u"o\n"_s, u"\u65E5\u672C CAF\u00C9"_s, u"caf\u00E9"_s};
+    const QStringList mixed = {u"caf"_s, u"\u00E9\u20AC caf\u00E9 "_s, u"CAF\u00C9"_s, u"\u20AC"_s, u"uro"_s,
+                               u"\n"_s,  u"\u65E5\u672C caf\u00E9"_s};
+    QTest::newRow("widths mixed")
+            << mixed
+            << (u"caf\u00E9\u20AC|f\u00E9\u20AC c|CAF\u00C9\u20ACURO|\u20ACuro\n\u65E5|\u00E9|\u00C9|"
+                u"\u20AC|o\n|\u65E5\u672C CAF\u00C9|caf\u00E9"_s)
+                       .split(u'|');
 
     // Terms longer than a run (runs hold at most 4 Ki characters).
     const QString head = QString(3990, u'q') + u"needle-"_s;
