@@ -1,5 +1,6 @@
 #include "SearchBench.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -16,20 +17,25 @@ QList<BenchRow> BenchSearch(const QString &label, const QString &base)
     const QString frequent = QStringLiteral("loop"), replacement = QStringLiteral("iteration");
     const qsizetype hits = text.count(frequent, Qt::CaseInsensitive);
 
-    double oursFind = 0, oursFirstFind = 0, oursReplaceAll = 0;
+    double oursFind = 0, oursFindNoCase = 0, oursFirstFind = 0, oursReplaceAll = 0;
     {
         TestWindow ours;
         ours.w().documents().loadText(text);
         Idle();
         auto &c = ours.w().controls();
-        c.txtfindwhat->setText(needle.toLower());
+        QString term = needle;
         // A miss starts the next Find from the top, as it does for the user.
         auto rewind = [&] {
             c.txtfindwhat->setText(QStringLiteral("\x01never\x01"));
             ours.w().search().find_Click();
-            c.txtfindwhat->setText(needle.toLower());
+            c.txtfindwhat->setText(term);
         };
+        c.chkcase->setChecked(true);
         oursFind = MedianMs(
+                5, [&] { ours.w().search().find_Click(); }, rewind);
+        c.chkcase->setChecked(false);
+        term = needle.toLower();
+        oursFindNoCase = MedianMs(
                 5, [&] { ours.w().search().find_Click(); }, rewind);
         // The first Find after an edit also copies the text out of the document.
         Panes &panes = ours.w().panes();
@@ -51,7 +57,12 @@ QList<BenchRow> BenchSearch(const QString &label, const QString &base)
         });
     }
     Idle();
+    // QString's own search of the same text.
     const double bareFind = MedianMs(5, [&] {
+        volatile qsizetype at = text.indexOf(needle, 0, Qt::CaseSensitive);
+        Q_UNUSED(at);
+    });
+    const double bareFindNoCase = MedianMs(5, [&] {
         volatile qsizetype at = text.indexOf(needle.toLower(), 0, Qt::CaseInsensitive);
         Q_UNUSED(at);
     });
@@ -66,7 +77,8 @@ QList<BenchRow> BenchSearch(const QString &label, const QString &base)
         bare->setPlainText(result);
         Idle();
     });
-    return {BenchRow{QStringLiteral("find_near_end_%1").arg(label), oursFind, bareFind, 1.5},
+    return {BenchRow{QStringLiteral("find_near_end_%1").arg(label), oursFind, bareFind, 0.3},
+            BenchRow{QStringLiteral("find_near_end_nocase_%1").arg(label), oursFindNoCase, bareFindNoCase, 0.3},
             BenchRow{QStringLiteral("find_first_after_edit_%1").arg(label), oursFirstFind, bareEditorFind, 1.0},
             BenchRow{QStringLiteral("replace_all_%1_hits_%2").arg(hits).arg(label), oursReplaceAll, bareSet, 1.3}};
 }

@@ -1,10 +1,17 @@
 #include "text/TextBuffer.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace TextPieces {
 
@@ -391,6 +398,221 @@ std::vector<Run> runsOf(QStringView text, bool preferUtf16)
     return runs;
 }
 
+// Case folding as Qt's search applies it to one UTF-16 code unit, for every
+// code unit; surrogates fold to themselves.
+const char16_t *foldTable()
+{
+    static const std::unique_ptr<char16_t[]> kTable = [] {
+        auto table = std::make_unique<char16_t[]>(0x10000);
+        for (char32_t c = 0; c < 0x10000; ++c)
+            table[c] = char16_t(QChar::toCaseFolded(c));
+        return table;
+    }();
+    return kTable.get();
+}
+
+// The code units that may stand where a term holds `wanted`, in a run of
+// units below `limit`. More than kMaxAlike turn the scan's filter off.
+constexpr int kMaxAlike = 4;
+
+template<typename Char>
+struct Alike
+{
+    std::array<Char, kMaxAlike> units{};
+    int count = 0;  // kMaxAlike + 1: more than fit
+
+    Alike(char16_t wanted, const char16_t *fold, char32_t limit)
+    {
+        auto add = [this](char32_t c) {
+            if (count < kMaxAlike)
+                units[size_t(count)] = Char(c);
+            count = qMin(count + 1, kMaxAlike + 1);
+        };
+        if (!fold) {
+            if (wanted < limit)
+                add(wanted);
+        } else {
+            for (char32_t c = 0; c < limit; ++c)
+                if (fold[c] == wanted)
+                    add(c);
+        }
+        for (int i = qMax(count, 1); i < kMaxAlike; ++i)  // repeats, so all four compare
+            units[size_t(i)] = units[0];
+#if defined(__SSE2__)
+        for (size_t i = 0; i < kMaxAlike; ++i)
+            vectors[i] = sizeof(Char) == 1 ? _mm_set1_epi8(char(units[i])) : _mm_set1_epi16(short(units[i]));
+#endif
+    }
+    bool filters() const
+    {
+        return count <= kMaxAlike;
+    }
+#if defined(__SSE2__)
+    // 0xff in each of 16 bytes whose unit from `text` is one of the first
+    // `n` units; a term's end has fewer than kMaxAlike alike units mostly.
+    template<int n>
+    __m128i inVector(const Char *text) const
+    {
+        auto compare = [this](const Char *from) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+            __m128i any = equal(v, vectors[0]);
+            for (size_t i = 1; i < size_t(n); ++i)
+                any = _mm_or_si128(any, equal(v, vectors[i]));
+            return any;
+        };
+        if constexpr (sizeof(Char) == 1)
+            return compare(text);
+        else
+            return _mm_packs_epi16(compare(text), compare(text + 8));
+    }
+    static __m128i equal(__m128i a, __m128i b)
+    {
+        if constexpr (sizeof(Char) == 1)
+            return _mm_cmpeq_epi8(a, b);
+        else
+            return _mm_cmpeq_epi16(a, b);
+    }
+    __m128i vectors[kMaxAlike];
+#endif
+    // All ones where `c` is one of them, else 0, in a form vector code takes.
+    Char holds(Char c) const
+    {
+        return Char(-Char((c == units[0]) | (c == units[1]) | (c == units[2]) | (c == units[3])));
+    }
+};
+
+// A term compared unit by unit with the stored runs, folded when the case is
+// ignored: Qt's own answer for every term without surrogates, which a
+// folded surrogate pair never matches.
+class TermScan
+{
+public:
+    TermScan(QStringView term, Qt::CaseSensitivity cs)
+        : fold_(cs == Qt::CaseInsensitive ? foldTable() : nullptr)
+    {
+        term_.reserve(size_t(term.size()));
+        for (QChar c : term)
+            term_.push_back(fold_ ? fold_[c.unicode()] : c.unicode());
+    }
+
+    // Whether the comparison unit by unit gives Qt's answer for `term`.
+    static bool isExactFor(QStringView term, Qt::CaseSensitivity cs)
+    {
+        return cs == Qt::CaseSensitive
+               || std::none_of(term.begin(), term.end(), [](QChar c) { return c.isSurrogate(); });
+    }
+
+    qsizetype size() const { return qsizetype(term_.size()); }
+
+    template<typename Char>
+    bool matchesAt(const Char *text) const
+    {
+        for (size_t k = 0; k < term_.size(); ++k) {
+            const char16_t unit = text[k];
+            if ((fold_ ? fold_[unit] : unit) != term_[k])
+                return false;
+        }
+        return true;
+    }
+
+    // The first of the `starts` positions of `text` where the term matches,
+    // all it reads within `text`; -1 when there is none.
+    template<typename Char>
+    qsizetype findIn(const Char *text, qsizetype starts)
+    {
+        const Ends<Char> &ends = endsFor<Char>();
+        if (ends.first.count == 0 || ends.last.count == 0)
+            return -1;  // no unit of this width can start or end a match
+        qsizetype i = 0;
+        if (ends.first.filters() && ends.last.filters()) {
+            const int most = qMax(ends.first.count, ends.last.count);
+            const qsizetype hit = most == 1   ? skim<1>(text, starts, ends, i)
+                                  : most == 2 ? skim<2>(text, starts, ends, i)
+                                              : skim<kMaxAlike>(text, starts, ends, i);
+            if (hit >= 0)
+                return hit;
+        }
+        for (; i < starts; ++i)
+            if (matchesAt(text + i))
+                return i;
+        return -1;
+    }
+
+private:
+    static constexpr qsizetype kScanStep = 32;
+
+    template<typename Char>
+    struct Ends
+    {
+        Alike<Char> first;
+        Alike<Char> last;
+    };
+
+    // Passes over blocks of kScanStep positions whose first and last units
+    // cannot match, a vector at a time, and tries the others; the first
+    // match, or -1 with `i` where the blocks end.
+    template<int n, typename Char>
+    qsizetype skim(const Char *text, qsizetype starts, const Ends<Char> &ends, qsizetype &i) const
+    {
+        const Char *lasts = text + size() - 1;
+        for (; i + kScanStep <= starts; i += kScanStep) {
+            for (quint32 maybe = candidates<n>(text + i, lasts + i, ends); maybe != 0; maybe &= maybe - 1) {
+                const qsizetype at = i + std::countr_zero(maybe);
+                if (matchesAt(text + at))
+                    return at;
+            }
+        }
+        return -1;
+    }
+
+    // Bit k set where position k of the kScanStep from `text` may start a
+    // match, judged by its first unit and the last (`lasts`).
+    template<int n, typename Char>
+    static quint32 candidates(const Char *text, const Char *lasts, const Ends<Char> &ends)
+    {
+#if defined(__SSE2__)
+        auto half = [&](qsizetype k) {
+            return quint32(_mm_movemask_epi8(_mm_and_si128(ends.first.template inVector<n>(text + k),
+                                                           ends.last.template inVector<n>(lasts + k))));
+        };
+        return half(0) | half(kScanStep / 2) << (kScanStep / 2);
+#else
+        // A pass the compiler turns into vector code says whether any may.
+        Char any = 0;
+        for (qsizetype k = 0; k < kScanStep; ++k)
+            any |= ends.first.holds(text[k]) & ends.last.holds(lasts[k]);
+        quint32 maybe = 0;
+        if (any != 0)
+            for (qsizetype k = 0; k < kScanStep; ++k)
+                maybe |= (ends.first.holds(text[k]) & ends.last.holds(lasts[k]) & 1U) << k;
+        return maybe;
+#endif
+    }
+
+    // Made when a run of that width first comes: looking up the alike units
+    // of a folded term reads the whole fold table.
+    template<typename Char>
+    const Ends<Char> &endsFor()
+    {
+        constexpr char32_t kLimit = sizeof(Char) == 1 ? 0x100 : 0x10000;
+        std::optional<Ends<Char>> &ends = [this]() -> std::optional<Ends<Char>> & {
+            if constexpr (sizeof(Char) == 1)
+                return latin1Ends_;
+            else
+                return utf16Ends_;
+        }();
+        if (!ends)
+            ends.emplace(
+                    Ends<Char>{Alike<Char>(term_.front(), fold_, kLimit), Alike<Char>(term_.back(), fold_, kLimit)});
+        return *ends;
+    }
+
+    const char16_t *fold_;
+    std::vector<char16_t> term_;
+    std::optional<Ends<uchar>> latin1Ends_;
+    std::optional<Ends<char16_t>> utf16Ends_;
+};
+
 struct Range
 {
     qsizetype from;
@@ -584,6 +806,72 @@ qsizetype TextBuffer::Snapshot::indexOf(QStringView term, qsizetype from, Qt::Ca
     if (from < 0)  // QString counts a single character's offset from the end once more
         from = termSize == 1 ? qMax<qsizetype>(from + size, 0) : 0;
 
+    if (TermScan::isExactFor(term, cs))
+        return scanChunks(term, from, cs);
+    return searchWindows(term, from, cs);
+}
+
+// The stored runs are searched where they lie. A match may run over several
+// of them: the units from where such a match could start are kept aside
+// until enough follow to decide it.
+qsizetype TextBuffer::Snapshot::scanChunks(QStringView term, qsizetype from, Qt::CaseSensitivity cs) const
+{
+    TermScan scan(term, cs);
+    const qsizetype termSize = scan.size();
+    std::vector<char16_t> carried;  // the text from carriedFrom on
+    qsizetype carriedFrom = 0;
+    qsizetype at = from;
+    qsizetype found = -1;
+    auto searchRun = [&](const auto *text, qsizetype size) {
+        if (!carried.empty()) {
+            const qsizetype added = qMin(size, termSize - 1);
+            carried.insert(carried.end(), text, text + added);
+            const qsizetype decidable =
+                    qBound<qsizetype>(0, qsizetype(carried.size()) - termSize + 1, at - carriedFrom);
+            for (qsizetype i = 0; i < decidable; ++i) {
+                if (scan.matchesAt(carried.data() + i)) {
+                    found = carriedFrom + i;
+                    return false;
+                }
+            }
+            carried.erase(carried.begin(), carried.begin() + decidable);
+            carriedFrom += decidable;
+            if (carriedFrom < at) {  // a run shorter than the term: all of it is carried
+                at += size;
+                return true;
+            }
+            carried.clear();
+        }
+        if (size >= termSize) {
+            const qsizetype hit = scan.findIn(text, size - termSize + 1);
+            if (hit >= 0) {
+                found = at + hit;
+                return false;
+            }
+        }
+        const qsizetype kept = qMin(size, termSize - 1);
+        carried.assign(text + size - kept, text + size);
+        carriedFrom = at + size - kept;
+        at += size;
+        return true;
+    };
+    forEachChunk(from, length(), [&](const Chunk &chunk) {
+        if (chunk.isLatin1()) {
+            const QLatin1StringView run = chunk.latin1();
+            return searchRun(reinterpret_cast<const uchar *>(run.data()), run.size());
+        }
+        const QStringView run = chunk.utf16();
+        return searchRun(run.utf16(), run.size());
+    });
+    return found;
+}
+
+// The text is copied out a window at a time and searched with Qt's own
+// matcher, whose case folding reads surrogate pairs as one character.
+qsizetype TextBuffer::Snapshot::searchWindows(QStringView term, qsizetype from, Qt::CaseSensitivity cs) const
+{
+    const qsizetype size = length();
+    const qsizetype termSize = term.size();
     // Each window holds the starting positions [first, first + kSearchWindow)
     // and the characters a match from them reads, plus the one before them:
     // case folding reads the high half of a surrogate pair. Qt picks its

@@ -78,9 +78,10 @@ public:
         qsizetype lineOf(qsizetype offset) const;
 
         // Exactly what QString::indexOf(term, from, cs) gives on text().
-        // The text is copied out a window at a time (about 64 Ki characters)
-        // and searched with Qt's own matcher, so the case folding is Qt's:
-        // O(n) time and O(window + term) memory.
+        // The stored runs are scanned in place, a character at a time folded
+        // as Qt folds it; a term that ignores case and holds surrogates is
+        // searched in windows of about 64 Ki characters copied out, with Qt's
+        // own matcher. O(n) time and O(term) memory (O(window) then).
         qsizetype indexOf(QStringView term, qsizetype from = 0, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
 
         // Whether this version holds exactly `text`, or the same text as `other`;
@@ -104,6 +105,8 @@ public:
     private:
         friend class TextBuffer;
         explicit Snapshot(std::shared_ptr<const TextPieces::Node> root);
+        qsizetype scanChunks(QStringView term, qsizetype from, Qt::CaseSensitivity cs) const;
+        qsizetype searchWindows(QStringView term, qsizetype from, Qt::CaseSensitivity cs) const;
 
         std::shared_ptr<const TextPieces::Node> root_;
     };

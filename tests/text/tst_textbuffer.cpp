@@ -11,6 +11,8 @@
 #include "text/LineStates.h"
 #include "text/TextBuffer.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // What random texts are made of: ASCII, line breaks, NUL, Latin-1 letters,
 // characters whose case folding is unusual (KELVIN SIGN, LONG S, sharp s,
@@ -225,6 +227,8 @@ private slots:
     void snapshotReadOnAnotherThread();
     void indexOfMatchesQString_data();
     void indexOfMatchesQString();
+    void indexOfAcrossStoredRuns_data();
+    void indexOfAcrossStoredRuns();
     void compactStorage_data();
     void compactStorage();
     void lineStatesNeverAnswerWrong();
@@ -551,6 +555,108 @@ void TestTextBuffer::indexOfMatchesQString()
             from = expected + 1;
         }
     }
+}
+
+void TestTextBuffer::indexOfAcrossStoredRuns_data()
+{
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<QStringList>("terms");
+    const QString pad(600, u'.');  // longer texts make Qt pick another matcher
+    // Parts and terms are listed between '|'.
+    const QStringList folding = (u"Stra|\u00DFe STRASSE |STRA\u1E9EE |\u017Ftra\u00DFe |Kelvin |"
+                                 u"KELVIN kelvin |\u00B5-Mikro |\u03BC-micro \u039C |\u00FFes \u0178es |"
+                                 u"\u00C5ngstr\u00F6m \u00C5 \u00E5 |"
+                                 u"\u03C3\u03AF\u03C3\u03C5\u03C6\u03BF\u03C2 \u03A3 \u03C2 |"
+                                 u"\u0130stanbul istanbul ISTANBUL \u0131 |"
+                                 u"\U00010400\U00010428 x\U00010400|\u1E9E|\u00DF|k|K|\u212A|"
+                                 u"\u212Bngstr\u00F6m \u212A\u212Aelvin \u017F"_s)
+                                        .split(u'|');
+    const QStringList foldingTerms = (u"\u00DF|\u1E9E|SS|stra\u00DFe|STRA\u1E9EE|Stra\u00DFe STRASSE|\u017F|s|"
+                                      u"S|k|K|\u212A|\u212Aelvin|\u212B|\u212BNGSTR\u00D6M|kelvin|KELVIN |"
+                                      u"\u00B5|\u03BC|\u039C|\u00B5-m|\u039C-MIKRO|\u00FF|\u0178|"
+                                      u"\u00FFes \u0178|\u00E5|\u00C5|\u00C5|\u00E5ngstr\u00F6m|\u03C3|\u03C2|"
+                                      u"\u03A3|\u03C3\u03AF\u03C3\u03C5\u03C6\u03BF\u03C3|\u0130|i|I|\u0131|"
+                                      u"istanbul|\u0130STANBUL|e STRA|a\u00DFe S|\U00010400|\U00010428|"
+                                      u"\U00010400\U00010428| x\U00010428|\u1E9E\u00DFkK|SSKK|\u00DF\u00DFkk|"
+                                      u"strasse"_s)
+                                             .split(u'|');
+    QTest::newRow("case folding, runs of both widths") << folding << foldingTerms;
+    QTest::newRow("case folding, in a longer text") << (QStringList{pad} + folding + QStringList{pad}) << foldingTerms;
+
+    // Runs of one and two characters, so a match runs over several.
+    const QStringList small = u"a|a|b|a|ab|a|a|a|b|Ab"_s.split(u'|');
+    const QStringList smallTerms =
+            u"a|b|aab|aaab|abaaab|aabaabaaabab|AABAABAAABAB|aabaabaaababx|ba|bab|baaa"_s.split(u'|');
+    QTest::newRow("runs shorter than the term") << small << smallTerms;
+    QTest::newRow("runs shorter than the term, in a longer text") << (QStringList{pad} + small) << smallTerms;
+
+    // Runs of a byte per character beside UTF-16 ones (a short run below
+    // U+0100 next to wider characters is stored as UTF-16).
+    const QStringList mixed = {u"caf"_s, u"\u00E9\u20AC caf\u00E9 "_s, u"CAF\u00C9"_s, u"\u20AC"_s, u"uro"_s,
+                               u"\n"_s,  u"\u65E5\u672C caf\u00E9"_s};
+    QTest::newRow("widths mixed")
+            << mixed
+            << (u"caf\u00E9\u20AC|f\u00E9\u20AC c|CAF\u00C9\u20ACURO|\u20ACuro\n\u65E5|\u00E9|\u00C9|"
+                u"\u20AC|o\n|\u65E5\u672C CAF\u00C9|caf\u00E9"_s)
+                       .split(u'|');
+
+    // Terms longer than a run (runs hold at most 4 Ki characters).
+    const QString head = QString(3990, u'q') + u"needle-"_s;
+    QString middle;
+    for (int i = 0; i < 4096; ++i)
+        middle += QChar(u'a' + i % 26);
+    const QString tail = u"-end"_s + QString(3000, u'z');
+    const QString across = head.right(10) + middle + tail.left(6);
+    QString nearMiss = across;
+    nearMiss[nearMiss.size() - 1] = u'y';
+    QTest::newRow("terms longer than a run")
+            << QStringList{head, middle, tail}
+            << QStringList{across, across.toUpper(), nearMiss, middle, middle.toUpper(), middle + u'-', head + middle};
+}
+
+// Texts whose stored runs are laid out by hand, against QString over the same
+// text: each term from many starting points, with both case sensitivities,
+// and every match that follows.
+void TestTextBuffer::indexOfAcrossStoredRuns()
+{
+    QFETCH(QStringList, parts);
+    QFETCH(QStringList, terms);
+    TextBuffer buffer;
+    QList<qsizetype> bounds;  // where one part ends and the next begins
+    for (qsizetype i = parts.size() - 1; i >= 0; --i)
+        buffer.insert(0, parts[i]);  // at the front: each part is a run of its own
+    const QString model = parts.join(QString());
+    QCOMPARE(buffer.text(), model);
+    qsizetype at = 0;
+    for (const QString &part : parts)
+        bounds.append(at += part.size());
+    const ChunkCount chunks = chunkCount(buffer.snapshot());
+    QCOMPARE(chunks.latin1 + chunks.utf16, parts.size());
+
+    const qsizetype size = model.size();
+    int found = 0;
+    for (const QString &term : terms) {
+        const qsizetype n = term.size();
+        QList<qsizetype> froms = {-size - 1, -size, -n - 1, -n, -1, 0, 1, size - n, size - n + 1, size, size + 1};
+        for (qsizetype bound : bounds)
+            froms << bound - n << bound - 1 << bound << bound + 1;
+        for (Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+            for (qsizetype from : froms) {
+                for (int next = 0; next < 100; ++next) {
+                    const qsizetype expected = model.indexOf(term, from, cs);
+                    const qsizetype actual = buffer.indexOf(term, from, cs);
+                    if (actual != expected)
+                        qWarning() << "term" << term << "from" << from << cs;
+                    QCOMPARE(actual, expected);
+                    if (expected < 0)
+                        break;
+                    ++found;
+                    from = expected + 1;
+                }
+            }
+        }
+    }
+    QVERIFY(found > 0);
 }
 
 void TestTextBuffer::compactStorage_data()
