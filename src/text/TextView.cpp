@@ -8,7 +8,6 @@
 #include <QGlyphRun>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMetaMethod>
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
@@ -1278,7 +1277,7 @@ void TextView::deleteSelection()
 {
     if (!hasSelection())
         return;
-    if (isSignalConnected(QMetaMethod::fromSignal(&TextView::deleteRequested)))
+    if (ownerTakes(&TextView::deleteRequested))
         emit deleteRequested();
     else
         insertText({});
@@ -1286,22 +1285,32 @@ void TextView::deleteSelection()
 
 void TextView::copy()
 {
-    if (hasSelection())
+    if (ownerTakes(&TextView::copyRequested))
+        emit copyRequested();
+    else if (hasSelection())
         QGuiApplication::clipboard()->setText(selectedText());
 }
 
 void TextView::cut()
 {
-    if (!hasSelection())
-        return;
-    copy();
-    insertText({});
+    if (ownerTakes(&TextView::cutRequested)) {
+        emit cutRequested();
+    } else if (hasSelection()) {
+        QGuiApplication::clipboard()->setText(selectedText());
+        insertText({});
+    }
 }
 
 void TextView::paste()
 {
-    const QString text = QGuiApplication::clipboard()->text();
-    if (!text.isEmpty())
+    pasteText(QGuiApplication::clipboard()->text());
+}
+
+void TextView::pasteText(const QString &text)
+{
+    if (ownerTakes(&TextView::pasteRequested))
+        emit pasteRequested(text);
+    else if (!text.isEmpty())
         insertText(text);
 }
 
@@ -1583,6 +1592,15 @@ void TextView::keyPressEvent(QKeyEvent *event)
         else
             deleteForward(ctrl);
         break;
+    case Qt::Key_Insert:
+        // The clipboard keys older than Ctrl+C and Ctrl+V, wherever the platform does not bind them.
+        if (shift && !ctrl)
+            paste();
+        else if (ctrl && !shift)
+            copy();
+        else
+            event->ignore();
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter: insertText(u"\n"); break;
     case Qt::Key_Tab:
@@ -1690,7 +1708,7 @@ void TextView::mousePressEvent(QMouseEvent *event)
             setCaret(at, at, true);
             const QString text = clipboard->text(QClipboard::Selection);
             if (!text.isEmpty())
-                insertText(text);
+                pasteText(text);
         }
         return;
     }
@@ -1909,6 +1927,8 @@ void TextView::dropEvent(QDropEvent *event)
             viewport()->update();
             return;  // dropped onto itself
         }
+        // A move is a cut, taking nothing for Undo and leaving the clipboard
+        // alone, then a paste at the drop.
         movedInside_ = true;
         replaceRange(from, to, {});
         if (at > to)
@@ -1917,7 +1937,7 @@ void TextView::dropEvent(QDropEvent *event)
         event->acceptProposedAction();
     }
     setCaret(at, at, false);
-    insertText(text);
+    pasteText(text);
     setCaret(at, caret_, true);  // the dropped text stays selected
     activateWindow();
     setFocus();

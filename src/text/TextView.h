@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QTextLayout>
 #include <atomic>
@@ -57,6 +58,9 @@ public:
     // Deletes the selection as the Delete key does: by the command of the
     // owner that listens to deleteRequested(), else here.
     void deleteSelection();
+    // Puts `text` in place of the selection as a paste: by the owner's Paste
+    // command when one listens to pasteRequested(), else here.
+    void pasteText(const QString &text);
 
     // The caret's rectangle in viewport coordinates, and that of the caret
     // as it would stand at `offset`.
@@ -98,6 +102,11 @@ signals:
     void selectionChanged();
     // The selection is to be deleted by the owner's Delete command, with what that command keeps for Undo.
     void deleteRequested();
+    // The same for the owner's Cut, Copy and Paste: every key, click or drop
+    // that cuts, copies or pastes here runs them.
+    void cutRequested();
+    void copyRequested();
+    void pasteRequested(const QString &text);
 
 protected:
     bool event(QEvent *event) override;
@@ -209,6 +218,12 @@ private:
     void restartBlink();
     void updateCaret();
     void startDrag();
+    // Whether an owner takes the edit that `signal` asks for.
+    template<typename Signal>
+    bool ownerTakes(Signal signal) const
+    {
+        return isSignalConnected(QMetaMethod::fromSignal(signal));
+    }
     void insertFromMime(const QMimeData *mime, qsizetype at);
     void notifyAccessibleCaret();
     void notifyAccessibleSelection();

@@ -48,6 +48,26 @@ cmp "$OUT/edited.cfm" "$OUT/expected-edited.cfm" || fail "typing, selecting with
 note "ok: typing, Shift+arrows, a double-click, a drag-selection and a drop of text"
 exit_from_menu "editing with the real keys and mouse"
 
+# A middle click pastes the X selection, Shift+Insert the clipboard; each is
+# a paste of the Edit menu's kind, so Ctrl+Z takes back the last one only.
+start_app
+xdotool type --delay 20 "one two"
+xdotool key shift+Left shift+Left shift+Left ctrl+c
+sleep 0.2
+xdotool mousemove --window "$WIN" 10 $ROW0 click --repeat 2 --delay 80 1
+sleep 0.8
+xdotool mousemove --window "$WIN" 400 $ROW0 click 2
+sleep 0.3
+xdotool key End shift+Insert
+sleep 0.2
+xdotool key ctrl+z
+sleep 0.3
+save_as "$OUT/pasted.cfm"
+printf 'one twoone\r\n' >"$OUT/expected-pasted.cfm"
+cmp "$OUT/pasted.cfm" "$OUT/expected-pasted.cfm" || fail "a middle click, Shift+Insert and Ctrl+Z saved $(od -c "$OUT/pasted.cfm" | head -3)"
+note "ok: a middle click and Shift+Insert paste; Ctrl+Z takes back the last paste only"
+exit_from_menu "pasting with the older keys and the middle button"
+
 # Word Wrap on and off from the Edit menu, OK on each box: keys typed after
 # each switch reach the pane that is shown.
 start_app

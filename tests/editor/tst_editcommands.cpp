@@ -2,13 +2,24 @@
 // undo, through the real menu items and through real shortcut keys.
 #include <QClipboard>
 #include <QMenu>
+#include <QMimeData>
 
 #include "EditCases.h"
 #include "editor/EditCommands.h"
 #include "support/FocusedEditor.h"
 
 namespace {
-enum class Via { Menu, Keys };
+// The menu, its shortcut, or the older key a pane takes for the same command.
+enum class Via { Menu, Keys, OlderKeys };
+
+// Shift+Delete, Ctrl+Insert and Shift+Insert: cut, copy and paste before Ctrl+X/C/V.
+const QHash<QString, QKeyCombination> &olderKeys()
+{
+    static const QHash<QString, QKeyCombination> keys = {{"cmdcut", Qt::SHIFT | Qt::Key_Delete},
+                                                         {"cmdcopy", Qt::CTRL | Qt::Key_Insert},
+                                                         {"cmdpaste", Qt::SHIFT | Qt::Key_Insert}};
+    return keys;
+}
 
 void Run(FocusedEditor &e, Via via, const QString &item)
 {
@@ -23,7 +34,7 @@ void Run(FocusedEditor &e, Via via, const QString &item)
         if (a->isEnabled())  // a disabled item cannot be chosen
             a->trigger();
     } else {
-        const QKeyCombination k = keys.value(item);
+        const QKeyCombination k = (via == Via::Keys ? keys : olderKeys()).value(item);
         QTest::keyClick(e.visiblePane(), k.key(), k.keyboardModifiers());
     }
 }
@@ -44,6 +55,18 @@ QString EditMenuStates(FocusedEditor &e)
     edit->hide();
     return states;
 }
+
+// Drops text from another program on the character at `offset`.
+void DropText(FocusedEditor &e, qsizetype offset, const QString &text)
+{
+    QMimeData mime;
+    mime.setText(text);
+    const QPoint at = e.visiblePane()->rectAt(offset).center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(e.visiblePane()->viewport(), &enter);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(e.visiblePane()->viewport(), &drop);
+}
 }  // namespace
 
 class TestEditCommands : public QObject
@@ -63,6 +86,8 @@ private slots:
     void undoAfterStartupEmptiesTheDocument();
     void undoOfUnchangedTextOnlySwapsItems();
     void menuPasteThenExitAsks();
+    void everyPasteIsOneUndoStep_data();
+    void everyPasteIsOneUndoStep();
 };
 
 void TestEditCommands::commands_data()
@@ -71,10 +96,15 @@ void TestEditCommands::commands_data()
     QTest::addColumn<bool>("wrapped");
     addEditCaseColumns();
     for (int wrapped = 0; wrapped < 2; ++wrapped)
-        for (Via via : {Via::Menu, Via::Keys})
+        for (Via via : {Via::Menu, Via::Keys, Via::OlderKeys})
             for (const EditCase &c : kEditCases)
-                QTest::addRow("%s, %s%s", c.name, via == Via::Menu ? "menu" : "keys", wrapped ? ", wrapped" : "")
-                        << int(via) << bool(wrapped) << c;
+                if (via != Via::OlderKeys || olderKeys().contains(QLatin1String(c.item)))
+                    QTest::addRow("%s, %s%s", c.name,
+                                  via == Via::Menu   ? "menu"
+                                  : via == Via::Keys ? "keys"
+                                                     : "older keys",
+                                  wrapped ? ", wrapped" : "")
+                            << int(via) << bool(wrapped) << c;
 }
 
 void TestEditCommands::commands()
@@ -275,6 +305,55 @@ void TestEditCommands::menuPasteThenExitAsks()
     QCOMPARE(e.t.host.boxes.size(), 1);
     QCOMPARE(e.t.host.boxes[0].prompt, QStringLiteral("Save this file before you exit?"));
     QVERIFY(!e.t.host.ended());
+}
+
+void TestEditCommands::everyPasteIsOneUndoStep_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<bool>("wrapped");
+    QTest::addColumn<QString>("before");  // the text just before the paste, which Undo brings back
+    QTest::addColumn<QString>("after");
+    for (bool wrapped : {false, true}) {
+        const char *how = wrapped ? ", wrapped" : "";
+        QTest::addRow("shift+insert%s", how) << "shift+insert" << wrapped << "one two"
+                                             << "one XYtwo";
+        QTest::addRow("middle click%s", how) << "middle click" << wrapped << "one two"
+                                             << "one XYtwo";
+        QTest::addRow("drop from outside%s", how) << "drop" << wrapped << "one two"
+                                                  << "one XYtwo";
+    }
+}
+
+void TestEditCommands::everyPasteIsOneUndoStep()
+{
+    QFETCH(QString, gesture);
+    QFETCH(bool, wrapped);
+    FocusedEditor e;
+    e.w().documents().loadText(QStringLiteral("one two"));
+    e.SetWrapped(wrapped);
+    e.w().undoSlots().snapshot(TextBuffer(u"old snapshot").snapshot());
+    QGuiApplication::clipboard()->setText(QStringLiteral("XY"));
+    TextView *pane = e.visiblePane();
+    if (gesture == QLatin1String("shift+insert")) {
+        e.Select(4, 0);
+        QTest::keyClick(pane, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (gesture == QLatin1String("middle click")) {
+        if (!QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("no X selection on this platform: the e2e run clicks it");
+        QGuiApplication::clipboard()->setText(QStringLiteral("XY"), QClipboard::Selection);
+        QTest::mouseClick(pane->viewport(), Qt::MiddleButton, {}, pane->rectAt(4).topLeft() + QPoint(1, 2));
+    } else {
+        DropText(e, 4, QStringLiteral("XY"));
+    }
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), after);
+    QCOMPARE(e.w().undoSlots().lbldata(), before);
+    QCOMPARE(e.w().documents().state().DocumentSaved, quint8(0));
+
+    QTest::keyClick(e.visiblePane(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), before);
+    QCOMPARE(e.panes().Text(Panes::Wrapping), before);
 }
 
 QTEST_MAIN(TestEditCommands)
