@@ -199,6 +199,24 @@ bool isTypedText(const QString &text)
     return true;
 }
 
+bool isModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock: return true;
+    default: return false;
+    }
+}
+
 bool isNavigationKey(int key)
 {
     switch (key) {
@@ -1510,8 +1528,10 @@ void TextView::keyPressEvent(QKeyEvent *event)
     }
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    // A modifier pressed alone moves nothing: the column is kept for the next Up or Down.
     const bool keepsColumn = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down
-                             || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+                             || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown
+                             || isModifierKey(event->key());
     if (!keepsColumn)
         desiredX_ = -1;
     auto vertical = [&](int rows) {

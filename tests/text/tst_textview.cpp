@@ -67,6 +67,8 @@ class TestTextView : public QObject
 private slots:
     void keys_data();
     void keys();
+    void bareModifierKeepsTheColumn_data();
+    void bareModifierKeepsTheColumn();
     void typingAndClipboard();
     void mouseSelects();
     void dropInsertsText();
@@ -155,6 +157,36 @@ void TestTextView::keys()
     QTEST(s.text(), "expected");
     QTEST(int(s.view.anchor()), "expectedAnchor");
     QTEST(int(s.view.position()), "expectedCaret");
+}
+
+void TestTextView::bareModifierKeepsTheColumn_data()
+{
+    QTest::addColumn<int>("modifier");
+    QTest::addColumn<bool>("wraps");
+    for (bool wraps : {false, true}) {
+        QTest::addRow("shift%s", wraps ? ", wrapped" : "") << int(Qt::Key_Shift) << wraps;
+        QTest::addRow("ctrl%s", wraps ? ", wrapped" : "") << int(Qt::Key_Control) << wraps;
+        QTest::addRow("alt%s", wraps ? ", wrapped" : "") << int(Qt::Key_Alt) << wraps;
+    }
+}
+
+void TestTextView::bareModifierKeepsTheColumn()
+{
+    QFETCH(int, modifier);
+    QFETCH(bool, wraps);
+    Shown s(QStringLiteral("abcdef\nab\nabcdef"), wraps);
+    s.view.setSelection(5, 5);
+    QTest::keyClick(&s.view, Qt::Key_Down);
+    QCOMPARE(s.view.position(), 9);  // the end of the short line
+    QTest::keyClick(&s.view, Qt::Key(modifier));
+    QTest::keyClick(&s.view, Qt::Key_Down);
+    QCOMPARE(s.view.position(), 15);  // the column of the first line again
+    // Any other key that moves forgets it.
+    s.view.setSelection(5, 5);
+    QTest::keyClick(&s.view, Qt::Key_Down);
+    QTest::keyClick(&s.view, Qt::Key_Left);
+    QTest::keyClick(&s.view, Qt::Key_Down);
+    QCOMPARE(s.view.position(), 11);
 }
 
 void TestTextView::typingAndClipboard()
