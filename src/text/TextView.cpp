@@ -963,6 +963,30 @@ QRect TextView::caretRect() const
     return rect;
 }
 
+QRect TextView::caretArea() const
+{
+    const QRect caret = caretRect();
+    // A block caret covers a character of any width: its whole row is painted again.
+    return overwrite_ ? QRect(0, caret.y(), viewport()->width(), caret.height()) : caret.adjusted(-2, 0, 2, 0);
+}
+
+void TextView::drawCaret(QPainter &painter, const Piece &piece, int at) const
+{
+    int width = 1;
+    const int next = piece.layout->nextCursorPosition(at);
+    // Overwriting, the caret is a block over the character it replaces; at
+    // the end of a line it stays a bar, as nothing is replaced there.
+    if (overwrite_ && preedit_.isEmpty() && next > at && at < piece.length) {
+        const QTextLine row = piece.layout->lineForTextPosition(at);
+        if (row.isValid())
+            width = qMax(1, qRound(qAbs(row.cursorToX(next) - row.cursorToX(at))));
+        // The character shows through the block with its colours turned round.
+        painter.setCompositionMode(QPainter::CompositionMode_Difference);
+        painter.setPen(Qt::white);
+    }
+    piece.layout->drawCursor(&painter, QPointF(0, 0), at, width);
+}
+
 void TextView::ensureCaretVisible()
 {
     if (!doc_)
@@ -1080,8 +1104,7 @@ void TextView::paintEvent(QPaintEvent *event)
                 const bool here =
                         l.longLine && wraps_ ? piece->row == caretRow.row : inPiece >= 0 && inPiece <= piece->length;
                 if (here)
-                    piece->layout->drawCursor(&painter, origin,
-                                              int(inPiece) + (preedit_.isEmpty() ? 0 : preeditCursor_), 1);
+                    drawCaret(painter, *piece, int(inPiece) + (preedit_.isEmpty() ? 0 : preeditCursor_));
             }
             painter.restore();
         }
@@ -1226,7 +1249,7 @@ void TextView::setCaret(qsizetype anchor, qsizetype position, bool ensureVisible
     const bool reselected = anchor != anchor_ || moved;
     // A caret that only moves repaints where it was and where it goes.
     const bool caretOnly = isVisible() && !hadSelection && anchor == position && preedit_.isEmpty();
-    const QRect before = caretOnly ? caretRect().adjusted(-2, 0, 2, 0) : QRect();
+    const QRect before = caretOnly ? caretArea() : QRect();
     if (!preedit_.isEmpty() && moved) {
         lines_.erase(doc_->buffer().lineOf(caret_));  // the composition moves with the caret
         lines_.erase(doc_->buffer().lineOf(position));
@@ -1526,6 +1549,8 @@ void TextView::keyPressEvent(QKeyEvent *event)
         paste();
         return;
     }
+    if (zoomKey(event))
+        return;
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     // A modifier pressed alone moves nothing: the column is kept for the next Up or Down.
@@ -1613,11 +1638,14 @@ void TextView::keyPressEvent(QKeyEvent *event)
             deleteForward(ctrl);
         break;
     case Qt::Key_Insert:
-        // The clipboard keys older than Ctrl+C and Ctrl+V, wherever the platform does not bind them.
+        // Alone it switches overwriting; with Shift or Ctrl it is the clipboard
+        // key older than Ctrl+V and Ctrl+C, wherever the platform does not bind it.
         if (shift && !ctrl)
             paste();
         else if (ctrl && !shift)
             copy();
+        else if (!(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            setOverwriteMode(!overwrite_);
         else
             event->ignore();
         return;
@@ -1627,11 +1655,11 @@ void TextView::keyPressEvent(QKeyEvent *event)
         if (ctrl || (event->modifiers() & Qt::AltModifier))
             event->ignore();
         else
-            insertText(u"\t");
+            typeText(u"\t");
         break;
     default:
         if (isTypedText(event->text()) && !(ctrl && !(event->modifiers() & Qt::AltModifier))) {
-            insertText(event->text());
+            typeText(event->text());
         } else {
             event->ignore();
             return;
@@ -1639,6 +1667,58 @@ void TextView::keyPressEvent(QKeyEvent *event)
     }
     if (shift && event->key() != Qt::Key_Delete)
         copyToSelectionClipboard();
+}
+
+void TextView::typeText(QStringView text)
+{
+    // Overwriting takes the character under the caret, never a line break.
+    if (overwrite_ && !hasSelection() && caret_ < doc_->length() && doc_->buffer().at(caret_) != QLatin1Char('\n'))
+        replaceRange(caret_, nextCharacter(caret_), text);
+    else
+        insertText(text);
+}
+
+void TextView::setOverwriteMode(bool on)
+{
+    if (on == overwrite_)
+        return;
+    updateCaret();
+    overwrite_ = on;
+    restartBlink();
+    updateCaret();
+}
+
+// Ctrl with plus, minus or 0 zooms, as Ctrl with the wheel does.
+bool TextView::zoomKey(const QKeyEvent *event)
+{
+    if ((event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::ControlModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: setZoom(zoom_ + 1); return true;
+    case Qt::Key_Minus: setZoom(zoom_ - 1); return true;
+    case Qt::Key_0: setZoom(0); return true;
+    default: return false;
+    }
+}
+
+void TextView::setZoom(int steps)
+{
+    constexpr qreal kLargest = 400;  // points
+    if (zoom_ == 0)
+        unzoomedFont_ = font();
+    const qreal given =
+            unzoomedFont_.pointSizeF() > 0 ? unzoomedFont_.pointSizeF() : QFontInfo(unzoomedFont_).pointSizeF();
+    steps = qBound(qCeil(1 - given), steps, qFloor(kLargest - given));
+    if (steps == zoom_)
+        return;
+    zoom_ = steps;
+    QFont zoomed = unzoomedFont_;
+    if (zoom_ != 0)
+        zoomed.setPointSizeF(given + zoom_);
+    setFont(zoomed);
+    ensureCaretVisible();
+    emit zoomChanged(zoom_);
 }
 
 // --- input methods ---------------------------------------------------------
@@ -1808,6 +1888,16 @@ void TextView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void TextView::wheelEvent(QWheelEvent *event)
 {
+    if (event->modifiers() & Qt::ControlModifier) {
+        // A step of the font a notch of the wheel; a fine wheel's turns add up to one.
+        wheelZoom_ += event->angleDelta().y() / 120.0;
+        const int steps = int(wheelZoom_);
+        wheelZoom_ -= steps;
+        if (steps != 0)
+            setZoom(zoom_ + steps);
+        event->accept();
+        return;
+    }
     if (!wraps_ || event->angleDelta().y() == 0 || (event->modifiers() & Qt::ControlModifier)) {
         QAbstractScrollArea::wheelEvent(event);
         return;
@@ -1861,7 +1951,7 @@ void TextView::restartBlink()
 void TextView::updateCaret()
 {
     // Only the caret's own strip is painted again; no line is laid out anew.
-    viewport()->update(caretRect().adjusted(-2, 0, 2, 0));
+    viewport()->update(caretArea());
 }
 
 void TextView::focusInEvent(QFocusEvent *event)

@@ -62,6 +62,13 @@ public:
     // command when one listens to pasteRequested(), else here.
     void pasteText(const QString &text);
 
+    // Typing replaces the character under the caret, which shows as a block.
+    bool overwriteMode() const { return overwrite_; }
+    void setOverwriteMode(bool on);
+    // Points added to the font the view was given (negative: taken off), for this run only.
+    int zoom() const { return zoom_; }
+    void setZoom(int steps);
+
     // The caret's rectangle in viewport coordinates, and that of the caret
     // as it would stand at `offset`.
     QRect caretRect() const;
@@ -107,6 +114,7 @@ signals:
     void cutRequested();
     void copyRequested();
     void pasteRequested(const QString &text);
+    void zoomChanged(int steps);
 
 protected:
     bool event(QEvent *event) override;
@@ -218,6 +226,11 @@ private:
     void restartBlink();
     void updateCaret();
     void startDrag();
+    void typeText(QStringView text);
+    bool zoomKey(const QKeyEvent *event);
+    // What a blink of the caret paints again.
+    QRect caretArea() const;
+    void drawCaret(QPainter &painter, const Piece &piece, int at) const;
     // Whether an owner takes the edit that `signal` asks for.
     template<typename Signal>
     bool ownerTakes(Signal signal) const
@@ -278,4 +291,8 @@ private:
     bool movedInside_ = false;  // a drag of the selection ended in this view
     QPoint pressPoint_;
     qsizetype dropCaret_ = -1;
+    bool overwrite_ = false;
+    int zoom_ = 0;
+    QFont unzoomedFont_;
+    qreal wheelZoom_ = 0;  // a fine wheel's part of a step, kept for its next turn
 };

@@ -88,6 +88,8 @@ private slots:
     void menuPasteThenExitAsks();
     void everyPasteIsOneUndoStep_data();
     void everyPasteIsOneUndoStep();
+    void overwritingIsTyping();
+    void zoomIsBothPanes();
 };
 
 void TestEditCommands::commands_data()
@@ -354,6 +356,43 @@ void TestEditCommands::everyPasteIsOneUndoStep()
     QTest::keyClick(e.visiblePane(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(e.panes().Text(Panes::Unwrapped), before);
     QCOMPARE(e.panes().Text(Panes::Wrapping), before);
+}
+
+void TestEditCommands::overwritingIsTyping()
+{
+    // Typed over, the text is changed as by typing: no snapshot for Undo.
+    FocusedEditor e;
+    e.w().documents().loadText(QStringLiteral("abc"));
+    e.w().undoSlots().snapshot(TextBuffer(u"old snapshot").snapshot());
+    e.Select(0, 0);
+    QTest::keyClick(e.visiblePane(), Qt::Key_Insert);
+    QTest::keyClicks(e.visiblePane(), QStringLiteral("X"));
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("Xbc"));
+    QCOMPARE(e.panes().Text(Panes::Wrapping), QStringLiteral("Xbc"));
+    QCOMPARE(e.w().undoSlots().lbldata(), QStringLiteral("old snapshot"));
+    QCOMPARE(e.w().documents().state().DocumentSaved, quint8(0));
+}
+
+void TestEditCommands::zoomIsBothPanes()
+{
+    FocusedEditor e;
+    const qreal given = e.pane(Panes::Unwrapped)->font().pointSizeF();
+    QTest::keyClick(e.visiblePane(), Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(e.visiblePane(), Qt::Key_Plus, Qt::ControlModifier);
+    for (Panes::Id id : {Panes::Unwrapped, Panes::Wrapping})
+        QCOMPARE(e.pane(id)->font().pointSizeF(), given + 2);
+    // Ctrl+0 in the wrapping pane brings both back to the defined size.
+    e.SetWrapped(true);
+    QTest::keyClick(e.visiblePane(), Qt::Key_0, Qt::ControlModifier);
+    for (Panes::Id id : {Panes::Unwrapped, Panes::Wrapping})
+        QCOMPARE(e.pane(id)->font().pointSizeF(), given);
+    // The menu's keys keep their meaning beside the zoom keys.
+    e.w().documents().loadText(QStringLiteral("ab"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("c"));
+    e.Select(2, 0);
+    QTest::keyClick(e.visiblePane(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(e.visiblePane(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(e.panes().Text(Panes::Wrapping), QStringLiteral("ab"));
 }
 
 QTEST_MAIN(TestEditCommands)
