@@ -311,18 +311,13 @@ void TestEditCommands::menuPasteThenExitAsks()
 
 void TestEditCommands::everyPasteIsOneUndoStep_data()
 {
+    // A middle click and a drag that moves text are clicked in the e2e run:
+    // this platform has no X selection and no drag of its own.
     QTest::addColumn<QString>("gesture");
     QTest::addColumn<bool>("wrapped");
-    QTest::addColumn<QString>("before");  // the text just before the paste, which Undo brings back
-    QTest::addColumn<QString>("after");
     for (bool wrapped : {false, true}) {
-        const char *how = wrapped ? ", wrapped" : "";
-        QTest::addRow("shift+insert%s", how) << "shift+insert" << wrapped << "one two"
-                                             << "one XYtwo";
-        QTest::addRow("middle click%s", how) << "middle click" << wrapped << "one two"
-                                             << "one XYtwo";
-        QTest::addRow("drop from outside%s", how) << "drop" << wrapped << "one two"
-                                                  << "one XYtwo";
+        QTest::addRow("shift+insert%s", wrapped ? ", wrapped" : "") << "shift+insert" << wrapped;
+        QTest::addRow("drop from outside%s", wrapped ? ", wrapped" : "") << "drop" << wrapped;
     }
 }
 
@@ -335,27 +330,19 @@ void TestEditCommands::everyPasteIsOneUndoStep()
     e.SetWrapped(wrapped);
     e.w().undoSlots().snapshot(TextBuffer(u"old snapshot").snapshot());
     QGuiApplication::clipboard()->setText(QStringLiteral("XY"));
-    TextView *pane = e.visiblePane();
     if (gesture == QLatin1String("shift+insert")) {
         e.Select(4, 0);
-        QTest::keyClick(pane, Qt::Key_Insert, Qt::ShiftModifier);
-    } else if (gesture == QLatin1String("middle click")) {
-        if (!QGuiApplication::clipboard()->supportsSelection())
-            QSKIP("no X selection on this platform: the e2e run clicks it");
-        QGuiApplication::clipboard()->setText(QStringLiteral("XY"), QClipboard::Selection);
-        QTest::mouseClick(pane->viewport(), Qt::MiddleButton, {}, pane->rectAt(4).topLeft() + QPoint(1, 2));
+        QTest::keyClick(e.visiblePane(), Qt::Key_Insert, Qt::ShiftModifier);
     } else {
         DropText(e, 4, QStringLiteral("XY"));
     }
-    QFETCH(QString, before);
-    QFETCH(QString, after);
-    QCOMPARE(e.panes().Text(Panes::Unwrapped), after);
-    QCOMPARE(e.w().undoSlots().lbldata(), before);
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("one XYtwo"));
+    QCOMPARE(e.w().undoSlots().lbldata(), QStringLiteral("one two"));
     QCOMPARE(e.w().documents().state().DocumentSaved, quint8(0));
 
     QTest::keyClick(e.visiblePane(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(e.panes().Text(Panes::Unwrapped), before);
-    QCOMPARE(e.panes().Text(Panes::Wrapping), before);
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("one two"));
+    QCOMPARE(e.panes().Text(Panes::Wrapping), QStringLiteral("one two"));
 }
 
 void TestEditCommands::overwritingIsTyping()
