@@ -231,9 +231,14 @@ void Tagquill::wireEvents()
 
     for (TextView *pane : {c_.txteditor, c_.txteditor2}) {
         pane->installEventFilter(this);
-        // A screen reader's deletion is the Delete command's, Undo snapshot and all.
+        // A screen reader's deletion is the Delete command's, Undo snapshot and
+        // all; the pane's other clipboard keys, its middle click and its drops
+        // are the Cut, Copy and Paste commands'.
         const Panes::Id id = pane == c_.txteditor ? Panes::Unwrapped : Panes::Wrapping;
         connect(pane, &TextView::deleteRequested, this, [this, id] { edit_->deleteIn(id); });
+        connect(pane, &TextView::cutRequested, this, [this, id] { edit_->cutIn(id); });
+        connect(pane, &TextView::copyRequested, this, [this, id] { edit_->copyIn(id); });
+        connect(pane, &TextView::pasteRequested, this, [this, id](const QString &text) { edit_->pasteIn(id, text); });
         // Qt's own menu would bypass the program's commands: this one runs them.
         pane->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(pane, &QWidget::customContextMenuRequested, this,

@@ -44,7 +44,11 @@ void EditCommands::cmdcut_Click()
         box->cut();
         return;
     }
-    const Panes::Id pane = panes_.actedOn();
+    cutIn(panes_.actedOn());
+}
+
+void EditCommands::cutIn(Panes::Id pane)
+{
     setClipboardText(panes_.SelText(pane));
     panes_.SetSelText(pane, QString());
 }
@@ -55,7 +59,12 @@ void EditCommands::cmdcopy_Click()
         box->copy();
         return;
     }
-    setClipboardText(panes_.SelText(panes_.actedOn()));
+    copyIn(panes_.actedOn());
+}
+
+void EditCommands::copyIn(Panes::Id pane)
+{
+    setClipboardText(panes_.SelText(pane));
 }
 
 void EditCommands::cmdpaste_Click()
@@ -64,9 +73,13 @@ void EditCommands::cmdpaste_Click()
         box->paste();
         return;
     }
-    const Panes::Id pane = panes_.actedOn();
+    pasteIn(panes_.actedOn(), clipboardText());
+}
+
+void EditCommands::pasteIn(Panes::Id pane, const QString &text)
+{
     undoSlots_.snapshot(panes_.snapshot());
-    panes_.SetSelText(pane, clipboardText());
+    panes_.SetSelText(pane, text);
 }
 
 void EditCommands::cmddelete_Click()

@@ -41,7 +41,12 @@ public:
     void cmdcopy_Click();
     void cmdpaste_Click();
     void cmddelete_Click();
-    // Delete's work on one pane: a screen reader deletes in the pane it reads, wherever the focus is.
+    // The commands' work on one pane: a screen reader deletes in the pane it
+    // reads, wherever the focus is; a pane's own keys, middle click and drop
+    // cut, copy and paste in it. pasteIn() puts `text` there as Paste puts the clipboard's.
+    void cutIn(Panes::Id pane);
+    void copyIn(Panes::Id pane);
+    void pasteIn(Panes::Id pane, const QString &text);
     void deleteIn(Panes::Id pane);
     void cmselectall_Click();
     void cmdtimedate_Click();

@@ -9,6 +9,9 @@ Panes::Panes(TextView *txteditor, TextView *txteditor2, QObject *parent)
     , doc_(txteditor->document())
 {
     txteditor2->setDocument(doc_);
+    // The font is zoomed in both panes together.
+    for (const Id id : {Unwrapped, Wrapping})
+        connect(widgets_[id], &TextView::zoomChanged, widgets_[other(id)], &TextView::setZoom);
     // After the views: they have moved their carets when the change handlers run.
     connect(doc_, &TextDocument::contentsChange, this, &Panes::onContentsChange);
 }

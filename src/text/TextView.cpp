@@ -8,7 +8,6 @@
 #include <QGlyphRun>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMetaMethod>
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
@@ -198,6 +197,24 @@ bool isTypedText(const QString &text)
         if (c.category() == QChar::Other_Control && c != QLatin1Char('\t'))
             return false;
     return true;
+}
+
+bool isModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock: return true;
+    default: return false;
+    }
 }
 
 bool isNavigationKey(int key)
@@ -946,6 +963,30 @@ QRect TextView::caretRect() const
     return rect;
 }
 
+QRect TextView::caretArea() const
+{
+    const QRect caret = caretRect();
+    // A block caret covers a character of any width: its whole row is painted again.
+    return overwrite_ ? QRect(0, caret.y(), viewport()->width(), caret.height()) : caret.adjusted(-2, 0, 2, 0);
+}
+
+void TextView::drawCaret(QPainter &painter, const Piece &piece, int at) const
+{
+    int width = 1;
+    const int next = piece.layout->nextCursorPosition(at);
+    // Overwriting, the caret is a block over the character it replaces; at
+    // the end of a line it stays a bar, as nothing is replaced there.
+    if (overwrite_ && preedit_.isEmpty() && next > at && at < piece.length) {
+        const QTextLine row = piece.layout->lineForTextPosition(at);
+        if (row.isValid())
+            width = qMax(1, qRound(qAbs(row.cursorToX(next) - row.cursorToX(at))));
+        // The character shows through the block with its colours turned round.
+        painter.setCompositionMode(QPainter::CompositionMode_Difference);
+        painter.setPen(Qt::white);
+    }
+    piece.layout->drawCursor(&painter, QPointF(0, 0), at, width);
+}
+
 void TextView::ensureCaretVisible()
 {
     if (!doc_)
@@ -1063,8 +1104,7 @@ void TextView::paintEvent(QPaintEvent *event)
                 const bool here =
                         l.longLine && wraps_ ? piece->row == caretRow.row : inPiece >= 0 && inPiece <= piece->length;
                 if (here)
-                    piece->layout->drawCursor(&painter, origin,
-                                              int(inPiece) + (preedit_.isEmpty() ? 0 : preeditCursor_), 1);
+                    drawCaret(painter, *piece, int(inPiece) + (preedit_.isEmpty() ? 0 : preeditCursor_));
             }
             painter.restore();
         }
@@ -1209,7 +1249,7 @@ void TextView::setCaret(qsizetype anchor, qsizetype position, bool ensureVisible
     const bool reselected = anchor != anchor_ || moved;
     // A caret that only moves repaints where it was and where it goes.
     const bool caretOnly = isVisible() && !hadSelection && anchor == position && preedit_.isEmpty();
-    const QRect before = caretOnly ? caretRect().adjusted(-2, 0, 2, 0) : QRect();
+    const QRect before = caretOnly ? caretArea() : QRect();
     if (!preedit_.isEmpty() && moved) {
         lines_.erase(doc_->buffer().lineOf(caret_));  // the composition moves with the caret
         lines_.erase(doc_->buffer().lineOf(position));
@@ -1278,7 +1318,7 @@ void TextView::deleteSelection()
 {
     if (!hasSelection())
         return;
-    if (isSignalConnected(QMetaMethod::fromSignal(&TextView::deleteRequested)))
+    if (ownerTakes(&TextView::deleteRequested))
         emit deleteRequested();
     else
         insertText({});
@@ -1286,22 +1326,32 @@ void TextView::deleteSelection()
 
 void TextView::copy()
 {
-    if (hasSelection())
+    if (ownerTakes(&TextView::copyRequested))
+        emit copyRequested();
+    else if (hasSelection())
         QGuiApplication::clipboard()->setText(selectedText());
 }
 
 void TextView::cut()
 {
-    if (!hasSelection())
-        return;
-    copy();
-    insertText({});
+    if (ownerTakes(&TextView::cutRequested)) {
+        emit cutRequested();
+    } else if (hasSelection()) {
+        QGuiApplication::clipboard()->setText(selectedText());
+        insertText({});
+    }
 }
 
 void TextView::paste()
 {
-    const QString text = QGuiApplication::clipboard()->text();
-    if (!text.isEmpty())
+    pasteText(QGuiApplication::clipboard()->text());
+}
+
+void TextView::pasteText(const QString &text)
+{
+    if (ownerTakes(&TextView::pasteRequested))
+        emit pasteRequested(text);
+    else if (!text.isEmpty())
         insertText(text);
 }
 
@@ -1499,10 +1549,14 @@ void TextView::keyPressEvent(QKeyEvent *event)
         paste();
         return;
     }
+    if (zoomKey(event))
+        return;
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    // A modifier pressed alone moves nothing: the column is kept for the next Up or Down.
     const bool keepsColumn = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down
-                             || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+                             || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown
+                             || isModifierKey(event->key());
     if (!keepsColumn)
         desiredX_ = -1;
     auto vertical = [&](int rows) {
@@ -1583,17 +1637,29 @@ void TextView::keyPressEvent(QKeyEvent *event)
         else
             deleteForward(ctrl);
         break;
+    case Qt::Key_Insert:
+        // Alone it switches overwriting; with Shift or Ctrl it is the clipboard
+        // key older than Ctrl+V and Ctrl+C, wherever the platform does not bind it.
+        if (shift && !ctrl)
+            paste();
+        else if (ctrl && !shift)
+            copy();
+        else if (!(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            setOverwriteMode(!overwrite_);
+        else
+            event->ignore();
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter: insertText(u"\n"); break;
     case Qt::Key_Tab:
         if (ctrl || (event->modifiers() & Qt::AltModifier))
             event->ignore();
         else
-            insertText(u"\t");
+            typeText(u"\t");
         break;
     default:
         if (isTypedText(event->text()) && !(ctrl && !(event->modifiers() & Qt::AltModifier))) {
-            insertText(event->text());
+            typeText(event->text());
         } else {
             event->ignore();
             return;
@@ -1601,6 +1667,58 @@ void TextView::keyPressEvent(QKeyEvent *event)
     }
     if (shift && event->key() != Qt::Key_Delete)
         copyToSelectionClipboard();
+}
+
+void TextView::typeText(QStringView text)
+{
+    // Overwriting takes the character under the caret, never a line break.
+    if (overwrite_ && !hasSelection() && caret_ < doc_->length() && doc_->buffer().at(caret_) != QLatin1Char('\n'))
+        replaceRange(caret_, nextCharacter(caret_), text);
+    else
+        insertText(text);
+}
+
+void TextView::setOverwriteMode(bool on)
+{
+    if (on == overwrite_)
+        return;
+    updateCaret();
+    overwrite_ = on;
+    restartBlink();
+    updateCaret();
+}
+
+// Ctrl with plus, minus or 0 zooms, as Ctrl with the wheel does.
+bool TextView::zoomKey(const QKeyEvent *event)
+{
+    if ((event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::ControlModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: setZoom(zoom_ + 1); return true;
+    case Qt::Key_Minus: setZoom(zoom_ - 1); return true;
+    case Qt::Key_0: setZoom(0); return true;
+    default: return false;
+    }
+}
+
+void TextView::setZoom(int steps)
+{
+    constexpr qreal kLargest = 400;  // points
+    if (zoom_ == 0)
+        unzoomedFont_ = font();
+    const qreal given =
+            unzoomedFont_.pointSizeF() > 0 ? unzoomedFont_.pointSizeF() : QFontInfo(unzoomedFont_).pointSizeF();
+    steps = qBound(qCeil(1 - given), steps, qFloor(kLargest - given));
+    if (steps == zoom_)
+        return;
+    zoom_ = steps;
+    QFont zoomed = unzoomedFont_;
+    if (zoom_ != 0)
+        zoomed.setPointSizeF(given + zoom_);
+    setFont(zoomed);
+    ensureCaretVisible();
+    emit zoomChanged(zoom_);
 }
 
 // --- input methods ---------------------------------------------------------
@@ -1690,7 +1808,7 @@ void TextView::mousePressEvent(QMouseEvent *event)
             setCaret(at, at, true);
             const QString text = clipboard->text(QClipboard::Selection);
             if (!text.isEmpty())
-                insertText(text);
+                pasteText(text);
         }
         return;
     }
@@ -1770,6 +1888,16 @@ void TextView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void TextView::wheelEvent(QWheelEvent *event)
 {
+    if (event->modifiers() & Qt::ControlModifier) {
+        // A step of the font a notch of the wheel; a fine wheel's turns add up to one.
+        wheelZoom_ += event->angleDelta().y() / 120.0;
+        const int steps = int(wheelZoom_);
+        wheelZoom_ -= steps;
+        if (steps != 0)
+            setZoom(zoom_ + steps);
+        event->accept();
+        return;
+    }
     if (!wraps_ || event->angleDelta().y() == 0 || (event->modifiers() & Qt::ControlModifier)) {
         QAbstractScrollArea::wheelEvent(event);
         return;
@@ -1823,7 +1951,7 @@ void TextView::restartBlink()
 void TextView::updateCaret()
 {
     // Only the caret's own strip is painted again; no line is laid out anew.
-    viewport()->update(caretRect().adjusted(-2, 0, 2, 0));
+    viewport()->update(caretArea());
 }
 
 void TextView::focusInEvent(QFocusEvent *event)
@@ -1909,6 +2037,8 @@ void TextView::dropEvent(QDropEvent *event)
             viewport()->update();
             return;  // dropped onto itself
         }
+        // A move is a cut, taking nothing for Undo and leaving the clipboard
+        // alone, then a paste at the drop.
         movedInside_ = true;
         replaceRange(from, to, {});
         if (at > to)
@@ -1917,7 +2047,7 @@ void TextView::dropEvent(QDropEvent *event)
         event->acceptProposedAction();
     }
     setCaret(at, at, false);
-    insertText(text);
+    pasteText(text);
     setCaret(at, caret_, true);  // the dropped text stays selected
     activateWindow();
     setFocus();

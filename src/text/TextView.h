@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QTextLayout>
 #include <atomic>
@@ -57,6 +58,16 @@ public:
     // Deletes the selection as the Delete key does: by the command of the
     // owner that listens to deleteRequested(), else here.
     void deleteSelection();
+    // Puts `text` in place of the selection as a paste: by the owner's Paste
+    // command when one listens to pasteRequested(), else here.
+    void pasteText(const QString &text);
+
+    // Typing replaces the character under the caret, which shows as a block.
+    bool overwriteMode() const { return overwrite_; }
+    void setOverwriteMode(bool on);
+    // Points added to the font the view was given (negative: taken off), for this run only.
+    int zoom() const { return zoom_; }
+    void setZoom(int steps);
 
     // The caret's rectangle in viewport coordinates, and that of the caret
     // as it would stand at `offset`.
@@ -98,6 +109,12 @@ signals:
     void selectionChanged();
     // The selection is to be deleted by the owner's Delete command, with what that command keeps for Undo.
     void deleteRequested();
+    // The same for the owner's Cut, Copy and Paste: every key, click or drop
+    // that cuts, copies or pastes here runs them.
+    void cutRequested();
+    void copyRequested();
+    void pasteRequested(const QString &text);
+    void zoomChanged(int steps);
 
 protected:
     bool event(QEvent *event) override;
@@ -209,6 +226,17 @@ private:
     void restartBlink();
     void updateCaret();
     void startDrag();
+    void typeText(QStringView text);
+    bool zoomKey(const QKeyEvent *event);
+    // What a blink of the caret paints again.
+    QRect caretArea() const;
+    void drawCaret(QPainter &painter, const Piece &piece, int at) const;
+    // Whether an owner takes the edit that `signal` asks for.
+    template<typename Signal>
+    bool ownerTakes(Signal signal) const
+    {
+        return isSignalConnected(QMetaMethod::fromSignal(signal));
+    }
     void insertFromMime(const QMimeData *mime, qsizetype at);
     void notifyAccessibleCaret();
     void notifyAccessibleSelection();
@@ -263,4 +291,8 @@ private:
     bool movedInside_ = false;  // a drag of the selection ended in this view
     QPoint pressPoint_;
     qsizetype dropCaret_ = -1;
+    bool overwrite_ = false;
+    int zoom_ = 0;
+    QFont unzoomedFont_;
+    qreal wheelZoom_ = 0;  // a fine wheel's part of a step, kept for its next turn
 };

@@ -48,6 +48,50 @@ cmp "$OUT/edited.cfm" "$OUT/expected-edited.cfm" || fail "typing, selecting with
 note "ok: typing, Shift+arrows, a double-click, a drag-selection and a drop of text"
 exit_from_menu "editing with the real keys and mouse"
 
+# A middle click pastes the X selection, Shift+Insert the clipboard; each is
+# a paste of the Edit menu's kind, so Ctrl+Z takes back the last one only.
+start_app
+xdotool type --delay 20 "one two"
+xdotool key shift+Left shift+Left shift+Left ctrl+c
+sleep 0.2
+xdotool mousemove --window "$WIN" 10 $ROW0 click --repeat 2 --delay 80 1
+sleep 0.8
+xdotool mousemove --window "$WIN" 400 $ROW0 click 2
+sleep 0.3
+xdotool key End shift+Insert
+sleep 0.2
+xdotool key ctrl+z
+sleep 0.3
+save_as "$OUT/pasted.cfm"
+printf 'one twoone\r\n' >"$OUT/expected-pasted.cfm"
+cmp "$OUT/pasted.cfm" "$OUT/expected-pasted.cfm" || fail "a middle click, Shift+Insert and Ctrl+Z saved $(od -c "$OUT/pasted.cfm" | head -3)"
+note "ok: a middle click and Shift+Insert paste; Ctrl+Z takes back the last paste only"
+exit_from_menu "pasting with the older keys and the middle button"
+
+# A word dragged to the end of its line is a cut, which leaves the clipboard
+# alone and takes nothing for Undo, and a paste: Ctrl+Z takes back the paste.
+start_app
+xdotool type --delay 20 "one two XY"
+xdotool key shift+Left shift+Left ctrl+c
+sleep 0.2
+xdotool mousemove --window "$WIN" 10 $ROW0 click --repeat 2 --delay 80 1
+sleep 0.8
+xdotool mousemove --window "$WIN" 10 $ROW0 mousedown 1
+sleep 0.1
+for x in 20 40 80 160 300 400; do
+    xdotool mousemove --window "$WIN" $x $ROW0
+    sleep 0.1
+done
+xdotool mouseup 1
+sleep 0.3
+xdotool key ctrl+z End ctrl+v
+sleep 0.3
+save_as "$OUT/moved.cfm"
+printf ' two XYXY\r\n' >"$OUT/expected-moved.cfm"
+cmp "$OUT/moved.cfm" "$OUT/expected-moved.cfm" || fail "a drag of a word, Ctrl+Z and Ctrl+V saved $(od -c "$OUT/moved.cfm" | head -3)"
+note "ok: a drop that moves text is a cut and a paste; Ctrl+Z takes back the paste, the clipboard is kept"
+exit_from_menu "moving text with the mouse"
+
 # Word Wrap on and off from the Edit menu, OK on each box: keys typed after
 # each switch reach the pane that is shown.
 start_app

@@ -2,13 +2,24 @@
 // undo, through the real menu items and through real shortcut keys.
 #include <QClipboard>
 #include <QMenu>
+#include <QMimeData>
 
 #include "EditCases.h"
 #include "editor/EditCommands.h"
 #include "support/FocusedEditor.h"
 
 namespace {
-enum class Via { Menu, Keys };
+// The menu, its shortcut, or the older key a pane takes for the same command.
+enum class Via { Menu, Keys, OlderKeys };
+
+// Shift+Delete, Ctrl+Insert and Shift+Insert: cut, copy and paste before Ctrl+X/C/V.
+const QHash<QString, QKeyCombination> &olderKeys()
+{
+    static const QHash<QString, QKeyCombination> keys = {{"cmdcut", Qt::SHIFT | Qt::Key_Delete},
+                                                         {"cmdcopy", Qt::CTRL | Qt::Key_Insert},
+                                                         {"cmdpaste", Qt::SHIFT | Qt::Key_Insert}};
+    return keys;
+}
 
 void Run(FocusedEditor &e, Via via, const QString &item)
 {
@@ -23,7 +34,7 @@ void Run(FocusedEditor &e, Via via, const QString &item)
         if (a->isEnabled())  // a disabled item cannot be chosen
             a->trigger();
     } else {
-        const QKeyCombination k = keys.value(item);
+        const QKeyCombination k = (via == Via::Keys ? keys : olderKeys()).value(item);
         QTest::keyClick(e.visiblePane(), k.key(), k.keyboardModifiers());
     }
 }
@@ -44,6 +55,18 @@ QString EditMenuStates(FocusedEditor &e)
     edit->hide();
     return states;
 }
+
+// Drops text from another program on the character at `offset`.
+void DropText(FocusedEditor &e, qsizetype offset, const QString &text)
+{
+    QMimeData mime;
+    mime.setText(text);
+    const QPoint at = e.visiblePane()->rectAt(offset).center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(e.visiblePane()->viewport(), &enter);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+    QApplication::sendEvent(e.visiblePane()->viewport(), &drop);
+}
 }  // namespace
 
 class TestEditCommands : public QObject
@@ -63,6 +86,10 @@ private slots:
     void undoAfterStartupEmptiesTheDocument();
     void undoOfUnchangedTextOnlySwapsItems();
     void menuPasteThenExitAsks();
+    void everyPasteIsOneUndoStep_data();
+    void everyPasteIsOneUndoStep();
+    void overwritingIsTyping();
+    void zoomIsBothPanes();
 };
 
 void TestEditCommands::commands_data()
@@ -71,10 +98,15 @@ void TestEditCommands::commands_data()
     QTest::addColumn<bool>("wrapped");
     addEditCaseColumns();
     for (int wrapped = 0; wrapped < 2; ++wrapped)
-        for (Via via : {Via::Menu, Via::Keys})
+        for (Via via : {Via::Menu, Via::Keys, Via::OlderKeys})
             for (const EditCase &c : kEditCases)
-                QTest::addRow("%s, %s%s", c.name, via == Via::Menu ? "menu" : "keys", wrapped ? ", wrapped" : "")
-                        << int(via) << bool(wrapped) << c;
+                if (via != Via::OlderKeys || olderKeys().contains(QLatin1String(c.item)))
+                    QTest::addRow("%s, %s%s", c.name,
+                                  via == Via::Menu   ? "menu"
+                                  : via == Via::Keys ? "keys"
+                                                     : "older keys",
+                                  wrapped ? ", wrapped" : "")
+                            << int(via) << bool(wrapped) << c;
 }
 
 void TestEditCommands::commands()
@@ -275,6 +307,79 @@ void TestEditCommands::menuPasteThenExitAsks()
     QCOMPARE(e.t.host.boxes.size(), 1);
     QCOMPARE(e.t.host.boxes[0].prompt, QStringLiteral("Save this file before you exit?"));
     QVERIFY(!e.t.host.ended());
+}
+
+void TestEditCommands::everyPasteIsOneUndoStep_data()
+{
+    // A middle click and a drag that moves text are clicked in the e2e run:
+    // this platform has no X selection and no drag of its own.
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<bool>("wrapped");
+    for (bool wrapped : {false, true}) {
+        QTest::addRow("shift+insert%s", wrapped ? ", wrapped" : "") << "shift+insert" << wrapped;
+        QTest::addRow("drop from outside%s", wrapped ? ", wrapped" : "") << "drop" << wrapped;
+    }
+}
+
+void TestEditCommands::everyPasteIsOneUndoStep()
+{
+    QFETCH(QString, gesture);
+    QFETCH(bool, wrapped);
+    FocusedEditor e;
+    e.w().documents().loadText(QStringLiteral("one two"));
+    e.SetWrapped(wrapped);
+    e.w().undoSlots().snapshot(TextBuffer(u"old snapshot").snapshot());
+    QGuiApplication::clipboard()->setText(QStringLiteral("XY"));
+    if (gesture == QLatin1String("shift+insert")) {
+        e.Select(4, 0);
+        QTest::keyClick(e.visiblePane(), Qt::Key_Insert, Qt::ShiftModifier);
+    } else {
+        DropText(e, 4, QStringLiteral("XY"));
+    }
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("one XYtwo"));
+    QCOMPARE(e.w().undoSlots().lbldata(), QStringLiteral("one two"));
+    QCOMPARE(e.w().documents().state().DocumentSaved, quint8(0));
+
+    QTest::keyClick(e.visiblePane(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("one two"));
+    QCOMPARE(e.panes().Text(Panes::Wrapping), QStringLiteral("one two"));
+}
+
+void TestEditCommands::overwritingIsTyping()
+{
+    // Typed over, the text is changed as by typing: no snapshot for Undo.
+    FocusedEditor e;
+    e.w().documents().loadText(QStringLiteral("abc"));
+    e.w().undoSlots().snapshot(TextBuffer(u"old snapshot").snapshot());
+    e.Select(0, 0);
+    QTest::keyClick(e.visiblePane(), Qt::Key_Insert);
+    QTest::keyClicks(e.visiblePane(), QStringLiteral("X"));
+    QCOMPARE(e.panes().Text(Panes::Unwrapped), QStringLiteral("Xbc"));
+    QCOMPARE(e.panes().Text(Panes::Wrapping), QStringLiteral("Xbc"));
+    QCOMPARE(e.w().undoSlots().lbldata(), QStringLiteral("old snapshot"));
+    QCOMPARE(e.w().documents().state().DocumentSaved, quint8(0));
+}
+
+void TestEditCommands::zoomIsBothPanes()
+{
+    FocusedEditor e;
+    const qreal given = e.pane(Panes::Unwrapped)->font().pointSizeF();
+    QTest::keyClick(e.visiblePane(), Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(e.visiblePane(), Qt::Key_Plus, Qt::ControlModifier);
+    for (Panes::Id id : {Panes::Unwrapped, Panes::Wrapping})
+        QCOMPARE(e.pane(id)->font().pointSizeF(), given + 2);
+    // Ctrl+0 in the wrapping pane brings both back to the defined size.
+    e.SetWrapped(true);
+    QTest::keyClick(e.visiblePane(), Qt::Key_0, Qt::ControlModifier);
+    for (Panes::Id id : {Panes::Unwrapped, Panes::Wrapping})
+        QCOMPARE(e.pane(id)->font().pointSizeF(), given);
+    // The menu's keys keep their meaning beside the zoom keys.
+    e.w().documents().loadText(QStringLiteral("ab"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("c"));
+    e.Select(2, 0);
+    QTest::keyClick(e.visiblePane(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(e.visiblePane(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(e.panes().Text(Panes::Wrapping), QStringLiteral("ab"));
 }
 
 QTEST_MAIN(TestEditCommands)

@@ -67,7 +67,12 @@ class TestTextView : public QObject
 private slots:
     void keys_data();
     void keys();
+    void bareModifierKeepsTheColumn_data();
+    void bareModifierKeepsTheColumn();
     void typingAndClipboard();
+    void insertSwitchesOverwriting();
+    void overwritingCaretIsABlock();
+    void ctrlZoomsTheFont();
     void mouseSelects();
     void dropInsertsText();
     void twoViewsKeepTheirOwnCarets();
@@ -157,6 +162,36 @@ void TestTextView::keys()
     QTEST(int(s.view.position()), "expectedCaret");
 }
 
+void TestTextView::bareModifierKeepsTheColumn_data()
+{
+    QTest::addColumn<int>("modifier");
+    QTest::addColumn<bool>("wraps");
+    for (bool wraps : {false, true}) {
+        QTest::addRow("shift%s", wraps ? ", wrapped" : "") << int(Qt::Key_Shift) << wraps;
+        QTest::addRow("ctrl%s", wraps ? ", wrapped" : "") << int(Qt::Key_Control) << wraps;
+        QTest::addRow("alt%s", wraps ? ", wrapped" : "") << int(Qt::Key_Alt) << wraps;
+    }
+}
+
+void TestTextView::bareModifierKeepsTheColumn()
+{
+    QFETCH(int, modifier);
+    QFETCH(bool, wraps);
+    Shown s(QStringLiteral("abcdef\nab\nabcdef"), wraps);
+    s.view.setSelection(5, 5);
+    QTest::keyClick(&s.view, Qt::Key_Down);
+    QCOMPARE(s.view.position(), 9);  // the end of the short line
+    QTest::keyClick(&s.view, Qt::Key(modifier));
+    QTest::keyClick(&s.view, Qt::Key_Down);
+    QCOMPARE(s.view.position(), 15);  // the column of the first line again
+    // Any other key that moves forgets it.
+    s.view.setSelection(5, 5);
+    QTest::keyClick(&s.view, Qt::Key_Down);
+    QTest::keyClick(&s.view, Qt::Key_Left);
+    QTest::keyClick(&s.view, Qt::Key_Down);
+    QCOMPARE(s.view.position(), 11);
+}
+
 void TestTextView::typingAndClipboard()
 {
     Shown s{QString()};
@@ -178,6 +213,81 @@ void TestTextView::typingAndClipboard()
     QTest::keyClick(&s.view, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(s.text(), QStringLiteral("a\nb\ncworldhello world"));
     QCOMPARE(s.view.position(), 5);
+}
+
+void TestTextView::insertSwitchesOverwriting()
+{
+    Shown s(QStringLiteral("abc\nde"));
+    s.view.setSelection(1, 1);
+    QTest::keyClick(&s.view, Qt::Key_Insert);
+    QVERIFY(s.view.overwriteMode());
+    QTest::keyClicks(&s.view, QStringLiteral("XY"));
+    QCOMPARE(s.text(), QStringLiteral("aXY\nde"));
+    // At the end of a line nothing is replaced: the line break stays.
+    QTest::keyClicks(&s.view, QStringLiteral("Z"));
+    QCOMPARE(s.text(), QStringLiteral("aXYZ\nde"));
+    // A tab replaces as a letter does; a selection is replaced as ever.
+    s.view.setSelection(5, 5);
+    QTest::keyClick(&s.view, Qt::Key_Tab);
+    QCOMPARE(s.text(), QStringLiteral("aXYZ\n\te"));
+    s.view.setSelection(0, 2);
+    QTest::keyClicks(&s.view, QStringLiteral("q"));
+    QCOMPARE(s.text(), QStringLiteral("qYZ\n\te"));
+    // Insert again: typing inserts.
+    QTest::keyClick(&s.view, Qt::Key_Insert);
+    QVERIFY(!s.view.overwriteMode());
+    QTest::keyClicks(&s.view, QStringLiteral("r"));
+    QCOMPARE(s.text(), QStringLiteral("qrYZ\n\te"));
+}
+
+void TestTextView::overwritingCaretIsABlock()
+{
+    Shown s(QStringLiteral("abc"));
+    // The dark share of the cell of "b", with the caret before it.
+    auto darkInCell = [&] {
+        s.view.setSelection(1, 1);  // the caret shows at once after a move
+        const QImage image = s.view.viewport()->grab().toImage();
+        const QRect cell(s.view.rectAt(1).topLeft(), s.view.rectAt(2).bottomLeft() - QPoint(1, 0));
+        int dark = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                dark += qGray(image.pixel(x, y)) < 128;
+        return double(dark) / (cell.width() * cell.height());
+    };
+    QVERIFY(darkInCell() < 0.4);  // a bar and a letter
+    QTest::keyClick(&s.view, Qt::Key_Insert);
+    QVERIFY(darkInCell() > 0.6);  // a block with the letter light on it
+}
+
+void TestTextView::ctrlZoomsTheFont()
+{
+    Shown s(QStringLiteral("abc\ndef"));
+    const QFont given = s.view.font();
+    const int rowHeight = s.view.rectAt(0).height();
+    QTest::keyClick(&s.view, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(&s.view, Qt::Key_Equal, Qt::ControlModifier);  // the same key without Shift
+    QCOMPARE(s.view.font().pointSizeF(), given.pointSizeF() + 2);
+    QVERIFY(s.view.rectAt(0).height() > rowHeight);
+    QTest::keyClick(&s.view, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(s.view.font().pointSizeF(), given.pointSizeF() + 1);
+    // Ctrl and the wheel, a notch up and then two down.
+    const QPoint at = s.at(1);
+    for (int delta : {120, -240}) {
+        QWheelEvent wheel(at, s.view.viewport()->mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(s.view.viewport(), &wheel);
+    }
+    QCOMPARE(s.view.font().pointSizeF(), given.pointSizeF());
+    QTest::keyClick(&s.view, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(s.view.font().pointSizeF(), given.pointSizeF() - 1);
+    QTest::keyClick(&s.view, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(s.view.font(), given);
+    QCOMPARE(s.view.zoom(), 0);
+    // Zooming changes no text and never goes below a point.
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(&s.view, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(s.view.font().pointSizeF(), 1.0);
+    QCOMPARE(s.text(), QStringLiteral("abc\ndef"));
 }
 
 void TestTextView::mouseSelects()
