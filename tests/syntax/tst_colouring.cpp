@@ -17,6 +17,9 @@
 #include "text/TextView.h"
 
 namespace {
+// The background scan of 50 MB: a few seconds, many more under the sanitizers
+// on a busy machine. The wait is for the colours, not a measure of speed.
+constexpr int kScanWaitMs = 90000;
 double luminance(const QColor &c)
 {
     auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
@@ -139,7 +142,7 @@ void TestColouring::onlyVisibleLinesAndCheckpoints()
     const qsizetype caret = s.view.caretRect().height() * 2;
     if (s.view.coloursPending())
         QVERIFY(pixelsOf(s.view.viewport()->grab().toImage(), plain) > 10 * caret);
-    QTRY_VERIFY_WITH_TIMEOUT(!s.view.coloursPending(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.view.coloursPending(), kScanWaitMs);
     // The state carried over 50 MB: the last lines are inside the comment.
     const QImage end = s.view.viewport()->grab().toImage();
     QVERIFY(pixelsOf(end, comment) > 0);
@@ -172,7 +175,7 @@ void TestColouring::onlyVisibleLinesAndCheckpoints()
     scanned = s.view.linesScanned();
     s.view.document()->replace(5, 0, QStringLiteral(" --->"));
     QTest::qWait(20);
-    QTRY_VERIFY_WITH_TIMEOUT(!s.view.coloursPending(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.view.coloursPending(), kScanWaitMs);
     QVERIFY2(s.view.linesScanned() - scanned <= 1024, qPrintable(QString::number(s.view.linesScanned() - scanned)));
     QImage reopened = s.view.viewport()->grab().toImage();
     QVERIFY(pixelsOf(reopened, CfmlStyler::colourOf(Cfml::Kind::CfTag, false)) > 0);
@@ -180,7 +183,7 @@ void TestColouring::onlyVisibleLinesAndCheckpoints()
     scanned = s.view.linesScanned();
     s.view.document()->replace(0, 0, QStringLiteral("\n"));
     QTest::qWait(20);
-    QTRY_VERIFY_WITH_TIMEOUT(!s.view.coloursPending(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.view.coloursPending(), kScanWaitMs);
     QVERIFY2(s.view.linesScanned() - scanned <= 1024, qPrintable(QString::number(s.view.linesScanned() - scanned)));
     reopened = s.view.viewport()->grab().toImage();
     QVERIFY(pixelsOf(reopened, CfmlStyler::colourOf(Cfml::Kind::CfTag, false)) > 0);
