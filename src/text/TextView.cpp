@@ -267,8 +267,10 @@ void TextView::setDocument(TextDocument *document)
     });
     before_ = doc_->snapshot();
     caret_ = anchor_ = 0;
+    topLine_ = 0;
     topRowInLine_ = 0;
     widest_ = 0;
+    forgetRows();
     invalidateLayouts();
     updateScrollBars();
     verticalScrollBar()->setValue(0);
@@ -432,6 +434,7 @@ void TextView::setWrapping(bool wraps)
         return;
     wraps_ = wraps;
     topRowInLine_ = 0;
+    forgetRows();
     horizontalScrollBar()->setValue(0);
     invalidateLayouts();
     updateScrollBars();
@@ -472,10 +475,18 @@ void TextView::updateScrollBars()
     QScrollBar *v = verticalScrollBar();
     v->setSingleStep(1);
     v->setPageStep(visibleRows());
-    if (wraps_)
-        v->setRange(0, int(qMin<qsizetype>(lines - 1, INT_MAX)));
-    else
-        v->setRange(0, int(qMin<qsizetype>(qMax<qsizetype>(0, lines - visibleRows()), INT_MAX)));
+    qsizetype rows = lines;
+    if (wraps_) {
+        measureLastPage();
+        for (const auto &[number, count] : wrappedRows_)
+            rows += count - 1;
+    }
+    placingTop_ = true;
+    v->setRange(0, int(qMin<qsizetype>(qMax<qsizetype>(0, rows - visibleRows()), INT_MAX)));
+    placingTop_ = false;
+    rowsChanged_ = false;
+    if (placeTop(topRow()))
+        viewport()->update();
     QScrollBar *h = horizontalScrollBar();
     if (wraps_) {
         h->setRange(0, 0);
@@ -484,6 +495,95 @@ void TextView::updateScrollBars()
         h->setPageStep(viewport()->width());
         h->setRange(0, qMax(0, qCeil(widest_) + 2 * kMargin + int(charWidth_) - viewport()->width()));
     }
+}
+
+void TextView::forgetRows()
+{
+    wrappedRows_.clear();
+    measuredFrom_ = -1;
+}
+
+void TextView::noteRows(qsizetype number, int rows) const
+{
+    if (!wraps_)
+        return;
+    const auto found = wrappedRows_.find(number);
+    const int before = found == wrappedRows_.end() ? 1 : found->second;
+    if (rows == before)
+        return;
+    if (rows > 1)
+        wrappedRows_[number] = rows;
+    else
+        wrappedRows_.erase(found);
+    rowsChanged_ = true;
+}
+
+void TextView::measureLastPage() const
+{
+    // The last page is laid out, so that the bar's end shows it full.
+    const qsizetype lines = doc_->lineCount();
+    qsizetype rows = 0;
+    qsizetype n = lines;
+    while (n > 0 && rows < visibleRows()) {
+        --n;
+        if (measuredFrom_ < 0 || n < measuredFrom_)
+            rows += line(n).rows;
+        else if (const auto found = wrappedRows_.find(n); found != wrappedRows_.end())
+            rows += found->second;
+        else
+            ++rows;
+    }
+    measuredFrom_ = measuredFrom_ < 0 ? n : qMin(measuredFrom_, n);
+}
+
+qsizetype TextView::valueOf(RowPos row) const
+{
+    if (!wraps_)
+        return row.line;
+    qsizetype value = row.line + row.row;
+    for (auto it = wrappedRows_.begin(); it != wrappedRows_.end() && it->first < row.line; ++it)
+        value += it->second - 1;
+    return value;
+}
+
+TextView::RowPos TextView::rowAtValue(qsizetype value) const
+{
+    const qsizetype last = qMax<qsizetype>(0, doc_->lineCount() - 1);
+    if (!wraps_)
+        return {qBound<qsizetype>(0, value, last), 0};
+    value = qMax<qsizetype>(0, value);
+    qsizetype extra = 0;  // rows before the line beyond one each
+    for (const auto &[number, rows] : wrappedRows_) {
+        const qsizetype start = number + extra;
+        if (value < start)
+            break;
+        if (value < start + rows)
+            return {number, int(value - start)};
+        extra += rows - 1;
+    }
+    if (value - extra <= last)
+        return {value - extra, 0};
+    const auto found = wrappedRows_.find(last);
+    return {last, found == wrappedRows_.end() ? 0 : found->second - 1};
+}
+
+bool TextView::placeTop(RowPos row)
+{
+    QScrollBar *v = verticalScrollBar();
+    qsizetype value = valueOf(row);
+    if (value > v->maximum() || row.line >= doc_->lineCount() || row.line < 0) {
+        value = qBound<qsizetype>(0, qMin<qsizetype>(value, v->maximum()), qsizetype(v->maximum()));
+        row = rowAtValue(value);
+    }
+    if (!wraps_)
+        row.row = 0;
+    const bool moved = row.line != topLine_ || row.row != topRowInLine_;
+    topLine_ = row.line;
+    topRowInLine_ = row.row;
+    placingTop_ = true;
+    v->setValue(int(qMin<qsizetype>(value, INT_MAX)));
+    placingTop_ = false;
+    return moved;
 }
 
 TextView::Line &TextView::line(qsizetype number) const
@@ -529,6 +629,7 @@ TextView::Line &TextView::line(qsizetype number) const
     } else if (!wraps_) {
         widest_ = qMax(widest_, qreal(l.longLine->totalCells()) * charWidth_);
     }
+    noteRows(number, l.rows);
     return l;
 }
 
@@ -617,8 +718,10 @@ const TextView::Piece &TextView::pieceFor(Line &line, qsizetype offsetInLine, in
                 return *piece;
         const qsizetype from = rows[size_t(row)];
         const qsizetype to = size_t(row) + 1 < rows.size() ? rows[size_t(row) + 1] : line.length;
-        if (line.pieces.size() > size_t(4) * size_t(visibleRows()) + 8)
-            line.pieces.clear();
+        // Rows far from this one go; those a paint is drawing stay.
+        const int reach = 2 * visibleRows() + 4;
+        if (line.pieces.size() > size_t(2 * reach))
+            std::erase_if(line.pieces, [&](const auto &piece) { return qAbs(piece->row - row) > reach; });
         line.pieces.push_back(layPiece(line, from, to - from, row, 0, false));
         return *line.pieces.back();
     }
@@ -828,22 +931,17 @@ qsizetype TextView::rowsBetween(RowPos from, RowPos to, qsizetype limit) const
 
 TextView::RowPos TextView::topRow() const
 {
-    return {verticalScrollBar()->value(), wraps_ ? topRowInLine_ : 0};
+    return {topLine_, wraps_ ? topRowInLine_ : 0};
 }
 
 qsizetype TextView::firstVisibleLine() const
 {
-    return verticalScrollBar()->value();
+    return topLine_;
 }
 
 void TextView::setTopRow(RowPos row)
 {
-    QScrollBar *v = verticalScrollBar();
-    const int line = int(qBound<qsizetype>(qsizetype(v->minimum()), row.line, qsizetype(v->maximum())));
-    topRowInLine_ = wraps_ && line == row.line ? row.row : 0;
-    const int keep = topRowInLine_;
-    v->setValue(line);
-    topRowInLine_ = keep;  // the bar's own move starts a line at its top
+    placeTop(row);
     viewport()->update();
 }
 
@@ -856,9 +954,13 @@ void TextView::scrollRows(int delta)
 
 void TextView::scrollContentsBy(int dx, int dy)
 {
-    if (dy != 0)
-        topRowInLine_ = 0;
     Q_UNUSED(dx);
+    if (dy != 0 && !placingTop_ && doc_) {
+        // Moved by the bar: its value is a row of the text.
+        const RowPos row = rowAtValue(verticalScrollBar()->value());
+        topLine_ = row.line;
+        topRowInLine_ = row.row;
+    }
     viewport()->update();
 }
 
@@ -1076,7 +1178,7 @@ void TextView::paintEvent(QPaintEvent *event)
         painter.fillRect(QRectF(left + x, kMargin + qreal(rows) * rowHeight_, 1, rowHeight_),
                          palette().brush(QPalette::Text));
     }
-    if (widest_ > widestBefore)
+    if (widest_ > widestBefore || rowsChanged_)
         updateScrollBars();
     if (scanWanted_ >= 0 && !scanner_.joinable())
         startScan(scanWanted_);
@@ -1095,17 +1197,23 @@ void TextView::showEvent(QShowEvent *event)
 void TextView::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        forgetRows();  // rows depend on the width
     if (lines_.empty()) {
         updateScrollBars();
         return;
     }
     // Rows and windows depend on the width. Wrapped, the text at the top of
-    // the view stays there while its rows change.
+    // the view stays there while its rows change, and a caret in sight stays in sight.
     const qsizetype topOffset = wraps_ && doc_ ? offsetInRow(topRow(), 0) : -1;
+    const bool caretInSight = topOffset >= 0 && event->oldSize().isValid()
+                              && QRect(QPoint(0, 0), event->oldSize()).contains(caretRect().center());
     invalidateLayouts();
     updateScrollBars();
     if (topOffset >= 0)
         setTopRow(rowOf(topOffset, nullptr));
+    if (caretInSight)
+        ensureCaretVisible();
 }
 
 void TextView::changeEvent(QEvent *event)
@@ -1115,6 +1223,7 @@ void TextView::changeEvent(QEvent *event)
         updateMetrics();
         widest_ = 0;
         invalidateLayouts();
+        forgetRows();
         updateScrollBars();
         viewport()->update();
     } else if (event->type() == QEvent::PaletteChange && styler_) {
@@ -1150,6 +1259,24 @@ void TextView::onContentsChange(qsizetype from, qsizetype removed, qsizetype add
         if (scanner_.joinable())
             changedSinceScan_ = changedSinceScan_ < 0 ? first : qMin(changedSinceScan_, first);
         knownStates_.dropAfter(first);
+    }
+    if (!wrappedRows_.empty() || measuredFrom_ >= 0) {
+        // The rows known of the lines after the edit move with them.
+        const qsizetype removedBreaks = before_.lineOf(from + removed) - before_.lineOf(from);
+        const qsizetype shift = doc_->buffer().lineOf(from + added) - first - removedBreaks;
+        if (wholeText) {
+            forgetRows();
+        } else if (removedBreaks > 0 || shift != 0) {
+            std::map<qsizetype, int> moved;
+            for (const auto &[number, rows] : wrappedRows_)
+                if (number < first)
+                    moved.emplace_hint(moved.end(), number, rows);
+                else if (number > first + removedBreaks)
+                    moved.emplace_hint(moved.end(), number + shift, rows);
+            wrappedRows_.swap(moved);
+        }
+        if (measuredFrom_ >= 0)
+            measuredFrom_ = first + removedBreaks >= measuredFrom_ ? -1 : measuredFrom_ + shift;
     }
     const bool oneLine = lines_.count(first) && doc_->buffer().lineOf(from + added) == first
                          && lines_.at(first).length + added - removed == doc_->buffer().lineLength(first);

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTextLayout>
 #include <atomic>
+#include <map>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -162,6 +163,15 @@ private:
     void invalidateLayouts();
     void updateMetrics();
     void updateScrollBars();
+    // Wrapped, the vertical bar counts rows: those of the lines laid out so
+    // far, one for each line not yet laid out, and those of the last page.
+    void forgetRows();
+    void noteRows(qsizetype number, int rows) const;
+    void measureLastPage() const;
+    qsizetype valueOf(RowPos row) const;
+    RowPos rowAtValue(qsizetype value) const;
+    // Puts `row` at the top, no farther down than a full last page allows; true if the top moved.
+    bool placeTop(RowPos row);
     int textWidth() const;
     int visibleRows() const;
 
@@ -221,9 +231,15 @@ private:
     qsizetype caret_ = 0;
     qsizetype anchor_ = 0;
     qreal desiredX_ = -1;  // the column Up and Down keep to
-    int topRowInLine_ = 0;
-    bool caretOutOfSight_ = false;  // the caret moved while the view was hidden  // rows of the first line scrolled out
-                                    // of sight (wrapping)
+    qsizetype topLine_ = 0;
+    int topRowInLine_ = 0;          // rows of the first line scrolled out of sight (wrapping)
+    bool caretOutOfSight_ = false;  // the caret moved while the view was hidden
+    bool placingTop_ = false;       // the bar follows the top: its move scrolls nothing
+    // Lines laid out in more than one row, and their rows (wrapping).
+    mutable std::map<qsizetype, int> wrappedRows_;
+    // The lines from this one to the end fill the last page and their rows are all known; -1: not measured.
+    mutable qsizetype measuredFrom_ = -1;
+    mutable bool rowsChanged_ = false;
     QString preedit_;
     int preeditCursor_ = 0;
     QList<QTextLayout::FormatRange> preeditFormats_;
