@@ -46,6 +46,13 @@ bool paintable(const QString &text)
     return true;
 }
 
+// A control character other than the tab: it has no glyph of its own.
+bool isShownControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t' && u != u'\n') || (u >= 0x7f && u <= 0x9f);
+}
+
 // A run of characters of one colour.
 struct ColourRun
 {
@@ -641,8 +648,14 @@ std::unique_ptr<TextView::Piece> TextView::layPiece(const Line &line, qsizetype 
     piece->length = length;
     piece->x = x;
     piece->row = row;
-    piece->layout = std::make_unique<QTextLayout>(
-            text.size() == length ? text : doc_->buffer().mid(line.start + from, length), font(), viewport());
+    QString shown = text.size() == length ? text : doc_->buffer().mid(line.start + from, length);
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (isShownControl(shown[i])) {
+            piece->controls.emplace_back(int(i), shown[i].unicode());
+            shown[i] = QChar(0x00a0);  // a cell of its own, which the box is drawn in
+        }
+    }
+    piece->layout = std::make_unique<QTextLayout>(shown, font(), viewport());
     QTextOption option;
     const qreal tab = LongLine::kTabCells * charWidth_;
     const qreal shift = std::fmod(x, tab);
@@ -822,6 +835,33 @@ void TextView::drawStyled(QPainter &painter, const Line &line, const Piece &piec
         }
     }
     painter.setPen(QColor::fromRgba(plain));
+}
+
+void TextView::drawControls(QPainter &painter, const Line &line, const Piece &piece, const QRectF &clip) const
+{
+    QFont small = font();
+    small.setPixelSize(qMax(6, int(rowHeight_ * 0.45)));
+    painter.save();
+    painter.setFont(small);
+    const QColor plain = palette().color(QPalette::Text);
+    const QColor selected = palette().color(QPalette::HighlightedText);
+    const bool selects = hasSelection() && hasFocus();
+    for (const auto &[at, code] : piece.controls) {
+        const QTextLine row = piece.layout->lineForTextPosition(at);
+        if (!row.isValid() || row.y() > clip.bottom() || row.y() + row.height() < clip.top())
+            continue;
+        const qreal x0 = row.cursorToX(at);
+        const qreal x1 = row.cursorToX(at + 1);
+        if (qMax(x0, x1) < clip.left() || qMin(x0, x1) > clip.right())
+            continue;
+        const qsizetype offset = line.start + piece.from + at;
+        const bool inSelection = selects && offset >= selectionStart() && offset < selectionEnd();
+        const QRectF box = QRectF(qMin(x0, x1), row.y(), qAbs(x1 - x0), row.height()).adjusted(0.5, 1.5, -0.5, -1.5);
+        painter.setPen(QPen(inSelection ? selected : plain, 0));
+        painter.drawRect(box);
+        painter.drawText(box, Qt::AlignCenter, QStringLiteral("%1").arg(uint(code), 2, 16, QLatin1Char('0')).toUpper());
+    }
+    painter.restore();
 }
 
 // --- rows ------------------------------------------------------------------
@@ -1152,6 +1192,8 @@ void TextView::paintEvent(QPaintEvent *event)
                 formatsFor(l, *piece, formats);
                 piece->layout->draw(&painter, origin, formats, QRectF(clip).translated(-at));
             }
+            if (!piece->controls.empty())
+                drawControls(painter, l, *piece, QRectF(clip).translated(-at));
             // A selected line break shows as a little room after the line.
             const qsizetype end = l.start + l.length;
             if (hasFocus() && piece->from + piece->length == l.length && selectionStart() <= end

@@ -137,6 +137,8 @@ private:
         // Laid out plain, with the line's styles painted over its glyphs:
         // formats in the layout would split its shaping at every colour.
         bool paintsStyles = false;
+        // Control characters, laid out as blanks and drawn as a box with their code.
+        std::vector<std::pair<int, char16_t>> controls;
     };
     struct Line
     {
@@ -183,6 +185,7 @@ private:
                                     bool wrapInside, const QString &text = QString()) const;
     void formatsFor(const Line &line, const Piece &piece, QList<QTextLayout::FormatRange> &out) const;
     void drawStyled(QPainter &painter, const Line &line, const Piece &piece, const QRectF &clip) const;
+    void drawControls(QPainter &painter, const Line &line, const Piece &piece, const QRectF &clip) const;
     // The styler's state at the start of a line, from the nearest checkpoint;
     // asked only once stateReady() says it can be had without the scan.
     LineStyler::State stateAt(qsizetype number) const;

@@ -111,6 +111,8 @@ private slots:
     void wrappedRows();
     void wrappedBarCountsRows_data();
     void wrappedBarCountsRows();
+    void controlCharactersAreShown_data();
+    void controlCharactersAreShown();
     void pageKeysScroll();
     void inputMethodPreeditAndCommit();
     void accessibleTextAndCaret();
@@ -466,6 +468,50 @@ void TestTextView::wrappedBarCountsRows()
         QVERIFY(viewport.contains(s.view.rectAt(text.size() + 2)));
         QCOMPARE(s.view.document()->text().right(3), text.right(1) + QStringLiteral("!!"));
     }
+}
+
+void TestTextView::controlCharactersAreShown_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");  // where the controls start
+    QTest::addColumn<bool>("wraps");
+    QString controls = QStringLiteral("a");
+    for (const char16_t c : {u'\0', u'\x01', u'\x1b', u'\x7f', u'\x85', u'\x9f'})
+        controls += QChar(c) + QStringLiteral("b");
+    QTest::newRow("a short line") << controls << 0 << false;
+    QTest::newRow("a short line, wrapped") << controls << 0 << true;
+    const QString before = repeated(QStringLiteral("x"), 6000);
+    QTest::newRow("a long line") << before + controls + before << int(before.size()) << false;
+}
+
+void TestTextView::controlCharactersAreShown()
+{
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(bool, wraps);
+    Shown s(text, wraps);
+    s.view.setSelection(from, from);
+    QTest::qWait(20);
+    const QImage shot = s.view.viewport()->grab().toImage();
+    const QRgb base = shot.pixel(shot.width() - 2, shot.height() - 2);
+    for (int i = from + 1; i < from + 12; i += 2) {
+        // Right steps over the control as one character.
+        QTest::keyClick(&s.view, Qt::Key_Right);
+        QCOMPARE(s.view.position(), qsizetype(i));
+        QTest::keyClick(&s.view, Qt::Key_Right);
+        QCOMPARE(s.view.position(), qsizetype(i + 1));
+        // It takes a cell, and something is drawn in it.
+        const QRect cell(s.view.rectAt(i).topLeft(), s.view.rectAt(i + 1).bottomLeft());
+        QVERIFY2(cell.width() >= 5,
+                 qPrintable(QStringLiteral("U+%1 is %2 px wide").arg(int(text[i].unicode()), 4, 16).arg(cell.width())));
+        int inked = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left() + 1; x < cell.right(); ++x)
+                inked += shot.pixel(x, y) != base;
+        QVERIFY2(inked > 10, qPrintable(QStringLiteral("U+%1 is not drawn").arg(int(text[i].unicode()), 4, 16)));
+    }
+    // The text is kept as it was.
+    QCOMPARE(s.text(), text);
 }
 
 void TestTextView::pageKeysScroll()
