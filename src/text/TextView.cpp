@@ -14,6 +14,7 @@
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QStyleHints>
+#include <QTextBoundaryFinder>
 #include <QTextCharFormat>
 #include <QToolTip>
 #include <QVarLengthArray>
@@ -45,6 +46,19 @@ bool paintable(const QString &text)
             return false;
     return true;
 }
+
+// Text with marks that sit on the character before them: the editor's font
+// skips shaping for speed, which would draw such a mark beside its letter.
+bool needsShaping(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x0300 && (c.isMark() || c.isSurrogate() || c.unicode() == 0x200d))
+            return true;
+    return false;
+}
+
+// How far a character cluster (a letter with its marks) is looked for around an offset.
+constexpr qsizetype kClusterReach = 32;
 
 // A control character other than the tab: it has no glyph of its own.
 bool isShownControl(QChar c)
@@ -655,7 +669,10 @@ std::unique_ptr<TextView::Piece> TextView::layPiece(const Line &line, qsizetype 
             shown[i] = QChar(0x00a0);  // a cell of its own, which the box is drawn in
         }
     }
-    piece->layout = std::make_unique<QTextLayout>(shown, font(), viewport());
+    QFont shaped = font();
+    if (needsShaping(shown))
+        shaped.setStyleStrategy(QFont::StyleStrategy(shaped.styleStrategy() & ~QFont::PreferNoShaping));
+    piece->layout = std::make_unique<QTextLayout>(shown, shaped, viewport());
     QTextOption option;
     const qreal tab = LongLine::kTabCells * charWidth_;
     const qreal shift = std::fmod(x, tab);
@@ -1483,23 +1500,26 @@ void TextView::copyToSelectionClipboard()
 
 qsizetype TextView::nextCharacter(qsizetype offset) const
 {
-    if (offset >= doc_->length())
-        return offset;
-    const qsizetype next = offset + 1;
-    return next < doc_->length() && doc_->buffer().at(offset).isHighSurrogate()
-                           && doc_->buffer().at(next).isLowSurrogate()
-                   ? next + 1
-                   : next;
+    // A letter and the marks on it are one character to the user.
+    const qsizetype end = doc_->length();
+    if (offset >= end)
+        return end;
+    const QString ahead = doc_->buffer().mid(offset, kClusterReach);
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, ahead);
+    const qsizetype next = clusters.toNextBoundary();
+    return offset + (next > 0 ? next : ahead.size());
 }
 
 qsizetype TextView::previousCharacter(qsizetype offset) const
 {
     if (offset <= 0)
         return 0;
-    const qsizetype before = offset - 1;
-    return before > 0 && doc_->buffer().at(before).isLowSurrogate() && doc_->buffer().at(before - 1).isHighSurrogate()
-                   ? before - 1
-                   : before;
+    const qsizetype from = qMax<qsizetype>(0, offset - kClusterReach);
+    const QString behind = doc_->buffer().mid(from, offset - from);
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, behind);
+    clusters.toEnd();
+    const qsizetype before = clusters.toPreviousBoundary();
+    return from + (before >= 0 && before < behind.size() ? before : 0);
 }
 
 qsizetype TextView::wordRight(qsizetype offset) const

@@ -113,6 +113,8 @@ private slots:
     void wrappedBarCountsRows();
     void controlCharactersAreShown_data();
     void controlCharactersAreShown();
+    void accentedLettersAreOneCharacter_data();
+    void accentedLettersAreOneCharacter();
     void pageKeysScroll();
     void inputMethodPreeditAndCommit();
     void accessibleTextAndCaret();
@@ -512,6 +514,60 @@ void TestTextView::controlCharactersAreShown()
     }
     // The text is kept as it was.
     QCOMPARE(s.text(), text);
+}
+
+void TestTextView::accentedLettersAreOneCharacter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");  // where the clusters start
+    QTest::addColumn<bool>("wraps");
+    // e + acute, a + diaeresis + dot below, then a plain letter each.
+    const QString clusters = QStringLiteral("e\u0301xa\u0308\u0323y");
+    QTest::newRow("a short line") << clusters << 0 << false;
+    QTest::newRow("a short line, wrapped") << clusters << 0 << true;
+    const QString before = repeated(QStringLiteral("x"), 6000);
+    QTest::newRow("a long line") << before + clusters + before << int(before.size()) << false;
+    QTest::newRow("a long line, wrapped") << before + clusters + before << int(before.size()) << true;
+}
+
+void TestTextView::accentedLettersAreOneCharacter()
+{
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(bool, wraps);
+    Shown s(text, wraps);
+    // The editor's font skips shaping where it can, for speed.
+    QFont font = s.view.font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    s.view.setFont(font);
+    s.view.setSelection(from, from);
+    QTest::qWait(20);
+    // Drawn shaped: a letter with its marks takes one cell, as a plain letter does.
+    const int cell = s.view.rectAt(from + 3).x() - s.view.rectAt(from + 2).x();
+    QVERIFY(cell > 0);
+    QVERIFY(qAbs(s.view.rectAt(from + 2).x() - s.view.rectAt(from).x() - cell) <= 1);
+    QVERIFY(qAbs(s.view.rectAt(from + 6).x() - s.view.rectAt(from + 3).x() - cell) <= 1);
+    // Right and Left step over whole clusters, and so does a selection.
+    const QList<int> stops = {2, 3, 6, 7};
+    for (const int stop : stops) {
+        QTest::keyClick(&s.view, Qt::Key_Right);
+        QCOMPARE(s.view.position(), qsizetype(from + stop));
+    }
+    for (int k = stops.size() - 2; k >= -1; --k) {
+        QTest::keyClick(&s.view, Qt::Key_Left);
+        QCOMPARE(s.view.position(), qsizetype(from + (k >= 0 ? stops[k] : 0)));
+    }
+    QTest::keyClick(&s.view, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(s.view.selectedText(), QStringLiteral("e\u0301"));
+    // Delete and Backspace take a whole cluster.
+    QTest::keyClick(&s.view, Qt::Key_Left);
+    QTest::keyClick(&s.view, Qt::Key_Delete);
+    QCOMPARE(s.text().mid(from, 5), QStringLiteral("xa\u0308\u0323y"));
+    QTest::keyClick(&s.view, Qt::Key_Right);
+    QTest::keyClick(&s.view, Qt::Key_Right);
+    QTest::keyClick(&s.view, Qt::Key_Backspace);
+    QCOMPARE(s.text().mid(from, 2), QStringLiteral("xy"));
+    QCOMPARE(s.view.position(), qsizetype(from + 1));
 }
 
 void TestTextView::pageKeysScroll()
