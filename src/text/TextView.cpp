@@ -498,7 +498,8 @@ void TextView::updateScrollBars()
     v->setPageStep(visibleRows());
     qsizetype rows = lines;
     if (wraps_) {
-        measureLastPage();
+        if (isVisible())  // a hidden pane lays nothing out; it measures when shown
+            measureLastPage();
         for (const auto &[number, count] : wrappedRows_)
             rows += count - 1;
     }
@@ -1247,6 +1248,7 @@ void TextView::paintEvent(QPaintEvent *event)
 void TextView::showEvent(QShowEvent *event)
 {
     QAbstractScrollArea::showEvent(event);
+    updateScrollBars();
     if (styler_ && validCheckpoints_ <= 1 && !scanner_.joinable())
         startScan();
     if (caretOutOfSight_)
