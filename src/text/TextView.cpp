@@ -13,6 +13,7 @@
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QStyleHints>
+#include <QTextBoundaryFinder>
 #include <QTextCharFormat>
 #include <QToolTip>
 #include <QVarLengthArray>
@@ -43,6 +44,26 @@ bool paintable(const QString &text)
         if (c.unicode() >= 0x0590)
             return false;
     return true;
+}
+
+// Text with marks that sit on the character before them: the editor's font
+// skips shaping for speed, which would draw such a mark beside its letter.
+bool needsShaping(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x0300 && (c.isMark() || c.isSurrogate() || c.unicode() == 0x200d))
+            return true;
+    return false;
+}
+
+// How far a character cluster (a letter with its marks) is looked for around an offset.
+constexpr qsizetype kClusterReach = 32;
+
+// A control character other than the tab: it has no glyph of its own.
+bool isShownControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t' && u != u'\n') || (u >= 0x7f && u <= 0x9f);
 }
 
 // A run of characters of one colour.
@@ -284,8 +305,10 @@ void TextView::setDocument(TextDocument *document)
     });
     before_ = doc_->snapshot();
     caret_ = anchor_ = 0;
+    topLine_ = 0;
     topRowInLine_ = 0;
     widest_ = 0;
+    forgetRows();
     invalidateLayouts();
     updateScrollBars();
     verticalScrollBar()->setValue(0);
@@ -449,6 +472,7 @@ void TextView::setWrapping(bool wraps)
         return;
     wraps_ = wraps;
     topRowInLine_ = 0;
+    forgetRows();
     horizontalScrollBar()->setValue(0);
     invalidateLayouts();
     updateScrollBars();
@@ -489,10 +513,19 @@ void TextView::updateScrollBars()
     QScrollBar *v = verticalScrollBar();
     v->setSingleStep(1);
     v->setPageStep(visibleRows());
-    if (wraps_)
-        v->setRange(0, int(qMin<qsizetype>(lines - 1, INT_MAX)));
-    else
-        v->setRange(0, int(qMin<qsizetype>(qMax<qsizetype>(0, lines - visibleRows()), INT_MAX)));
+    qsizetype rows = lines;
+    if (wraps_) {
+        if (isVisible())  // a hidden pane lays nothing out; it measures when shown
+            measureLastPage();
+        for (const auto &[number, count] : wrappedRows_)
+            rows += count - 1;
+    }
+    placingTop_ = true;
+    v->setRange(0, int(qMin<qsizetype>(qMax<qsizetype>(0, rows - visibleRows()), INT_MAX)));
+    placingTop_ = false;
+    rowsChanged_ = false;
+    if (placeTop(topRow()))
+        viewport()->update();
     QScrollBar *h = horizontalScrollBar();
     if (wraps_) {
         h->setRange(0, 0);
@@ -501,6 +534,95 @@ void TextView::updateScrollBars()
         h->setPageStep(viewport()->width());
         h->setRange(0, qMax(0, qCeil(widest_) + 2 * kMargin + int(charWidth_) - viewport()->width()));
     }
+}
+
+void TextView::forgetRows()
+{
+    wrappedRows_.clear();
+    measuredFrom_ = -1;
+}
+
+void TextView::noteRows(qsizetype number, int rows) const
+{
+    if (!wraps_)
+        return;
+    const auto found = wrappedRows_.find(number);
+    const int before = found == wrappedRows_.end() ? 1 : found->second;
+    if (rows == before)
+        return;
+    if (rows > 1)
+        wrappedRows_[number] = rows;
+    else
+        wrappedRows_.erase(found);
+    rowsChanged_ = true;
+}
+
+void TextView::measureLastPage() const
+{
+    // The last page is laid out, so that the bar's end shows it full.
+    const qsizetype lines = doc_->lineCount();
+    qsizetype rows = 0;
+    qsizetype n = lines;
+    while (n > 0 && rows < visibleRows()) {
+        --n;
+        if (measuredFrom_ < 0 || n < measuredFrom_)
+            rows += line(n).rows;
+        else if (const auto found = wrappedRows_.find(n); found != wrappedRows_.end())
+            rows += found->second;
+        else
+            ++rows;
+    }
+    measuredFrom_ = measuredFrom_ < 0 ? n : qMin(measuredFrom_, n);
+}
+
+qsizetype TextView::valueOf(RowPos row) const
+{
+    if (!wraps_)
+        return row.line;
+    qsizetype value = row.line + row.row;
+    for (auto it = wrappedRows_.begin(); it != wrappedRows_.end() && it->first < row.line; ++it)
+        value += it->second - 1;
+    return value;
+}
+
+TextView::RowPos TextView::rowAtValue(qsizetype value) const
+{
+    const qsizetype last = qMax<qsizetype>(0, doc_->lineCount() - 1);
+    if (!wraps_)
+        return {qBound<qsizetype>(0, value, last), 0};
+    value = qMax<qsizetype>(0, value);
+    qsizetype extra = 0;  // rows before the line beyond one each
+    for (const auto &[number, rows] : wrappedRows_) {
+        const qsizetype start = number + extra;
+        if (value < start)
+            break;
+        if (value < start + rows)
+            return {number, int(value - start)};
+        extra += rows - 1;
+    }
+    if (value - extra <= last)
+        return {value - extra, 0};
+    const auto found = wrappedRows_.find(last);
+    return {last, found == wrappedRows_.end() ? 0 : found->second - 1};
+}
+
+bool TextView::placeTop(RowPos row)
+{
+    QScrollBar *v = verticalScrollBar();
+    qsizetype value = valueOf(row);
+    if (value > v->maximum() || row.line >= doc_->lineCount() || row.line < 0) {
+        value = qBound<qsizetype>(0, qMin<qsizetype>(value, v->maximum()), qsizetype(v->maximum()));
+        row = rowAtValue(value);
+    }
+    if (!wraps_)
+        row.row = 0;
+    const bool moved = row.line != topLine_ || row.row != topRowInLine_;
+    topLine_ = row.line;
+    topRowInLine_ = row.row;
+    placingTop_ = true;
+    v->setValue(int(qMin<qsizetype>(value, INT_MAX)));
+    placingTop_ = false;
+    return moved;
 }
 
 TextView::Line &TextView::line(qsizetype number) const
@@ -546,6 +668,7 @@ TextView::Line &TextView::line(qsizetype number) const
     } else if (!wraps_) {
         widest_ = qMax(widest_, qreal(l.longLine->totalCells()) * charWidth_);
     }
+    noteRows(number, l.rows);
     return l;
 }
 
@@ -557,8 +680,17 @@ std::unique_ptr<TextView::Piece> TextView::layPiece(const Line &line, qsizetype 
     piece->length = length;
     piece->x = x;
     piece->row = row;
-    piece->layout = std::make_unique<QTextLayout>(
-            text.size() == length ? text : doc_->buffer().mid(line.start + from, length), font(), viewport());
+    QString shown = text.size() == length ? text : doc_->buffer().mid(line.start + from, length);
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (isShownControl(shown[i])) {
+            piece->controls.emplace_back(int(i), shown[i].unicode());
+            shown[i] = QChar(0x00a0);  // a cell of its own, which the box is drawn in
+        }
+    }
+    QFont shaped = font();
+    if (needsShaping(shown))
+        shaped.setStyleStrategy(QFont::StyleStrategy(shaped.styleStrategy() & ~QFont::PreferNoShaping));
+    piece->layout = std::make_unique<QTextLayout>(shown, shaped, viewport());
     QTextOption option;
     const qreal tab = LongLine::kTabCells * charWidth_;
     const qreal shift = std::fmod(x, tab);
@@ -634,8 +766,10 @@ const TextView::Piece &TextView::pieceFor(Line &line, qsizetype offsetInLine, in
                 return *piece;
         const qsizetype from = rows[size_t(row)];
         const qsizetype to = size_t(row) + 1 < rows.size() ? rows[size_t(row) + 1] : line.length;
-        if (line.pieces.size() > size_t(4) * size_t(visibleRows()) + 8)
-            line.pieces.clear();
+        // Rows far from this one go; those a paint is drawing stay.
+        const int reach = 2 * visibleRows() + 4;
+        if (line.pieces.size() > size_t(2 * reach))
+            std::erase_if(line.pieces, [&](const auto &piece) { return qAbs(piece->row - row) > reach; });
         line.pieces.push_back(layPiece(line, from, to - from, row, 0, false));
         return *line.pieces.back();
     }
@@ -736,6 +870,33 @@ void TextView::drawStyled(QPainter &painter, const Line &line, const Piece &piec
         }
     }
     painter.setPen(QColor::fromRgba(plain));
+}
+
+void TextView::drawControls(QPainter &painter, const Line &line, const Piece &piece, const QRectF &clip) const
+{
+    QFont small = font();
+    small.setPixelSize(qMax(6, int(rowHeight_ * 0.45)));
+    painter.save();
+    painter.setFont(small);
+    const QColor plain = palette().color(QPalette::Text);
+    const QColor selected = palette().color(QPalette::HighlightedText);
+    const bool selects = hasSelection() && hasFocus();
+    for (const auto &[at, code] : piece.controls) {
+        const QTextLine row = piece.layout->lineForTextPosition(at);
+        if (!row.isValid() || row.y() > clip.bottom() || row.y() + row.height() < clip.top())
+            continue;
+        const qreal x0 = row.cursorToX(at);
+        const qreal x1 = row.cursorToX(at + 1);
+        if (qMax(x0, x1) < clip.left() || qMin(x0, x1) > clip.right())
+            continue;
+        const qsizetype offset = line.start + piece.from + at;
+        const bool inSelection = selects && offset >= selectionStart() && offset < selectionEnd();
+        const QRectF box = QRectF(qMin(x0, x1), row.y(), qAbs(x1 - x0), row.height()).adjusted(0.5, 1.5, -0.5, -1.5);
+        painter.setPen(QPen(inSelection ? selected : plain, 0));
+        painter.drawRect(box);
+        painter.drawText(box, Qt::AlignCenter, QStringLiteral("%1").arg(uint(code), 2, 16, QLatin1Char('0')).toUpper());
+    }
+    painter.restore();
 }
 
 // --- rows ------------------------------------------------------------------
@@ -845,22 +1006,17 @@ qsizetype TextView::rowsBetween(RowPos from, RowPos to, qsizetype limit) const
 
 TextView::RowPos TextView::topRow() const
 {
-    return {verticalScrollBar()->value(), wraps_ ? topRowInLine_ : 0};
+    return {topLine_, wraps_ ? topRowInLine_ : 0};
 }
 
 qsizetype TextView::firstVisibleLine() const
 {
-    return verticalScrollBar()->value();
+    return topLine_;
 }
 
 void TextView::setTopRow(RowPos row)
 {
-    QScrollBar *v = verticalScrollBar();
-    const int line = int(qBound<qsizetype>(qsizetype(v->minimum()), row.line, qsizetype(v->maximum())));
-    topRowInLine_ = wraps_ && line == row.line ? row.row : 0;
-    const int keep = topRowInLine_;
-    v->setValue(line);
-    topRowInLine_ = keep;  // the bar's own move starts a line at its top
+    placeTop(row);
     viewport()->update();
 }
 
@@ -873,9 +1029,13 @@ void TextView::scrollRows(int delta)
 
 void TextView::scrollContentsBy(int dx, int dy)
 {
-    if (dy != 0)
-        topRowInLine_ = 0;
     Q_UNUSED(dx);
+    if (dy != 0 && !placingTop_ && doc_) {
+        // Moved by the bar: its value is a row of the text.
+        const RowPos row = rowAtValue(verticalScrollBar()->value());
+        topLine_ = row.line;
+        topRowInLine_ = row.row;
+    }
     viewport()->update();
 }
 
@@ -1091,6 +1251,8 @@ void TextView::paintEvent(QPaintEvent *event)
                 formatsFor(l, *piece, formats);
                 piece->layout->draw(&painter, origin, formats, QRectF(clip).translated(-at));
             }
+            if (!piece->controls.empty())
+                drawControls(painter, l, *piece, QRectF(clip).translated(-at));
             // A selected line break shows as a little room after the line.
             const qsizetype end = l.start + l.length;
             if (hasFocus() && piece->from + piece->length == l.length && selectionStart() <= end
@@ -1116,7 +1278,7 @@ void TextView::paintEvent(QPaintEvent *event)
         painter.fillRect(QRectF(left + x, kMargin + qreal(rows) * rowHeight_, 1, rowHeight_),
                          palette().brush(QPalette::Text));
     }
-    if (widest_ > widestBefore)
+    if (widest_ > widestBefore || rowsChanged_)
         updateScrollBars();
     if (scanWanted_ >= 0 && !scanner_.joinable())
         startScan(scanWanted_);
@@ -1126,6 +1288,7 @@ void TextView::paintEvent(QPaintEvent *event)
 void TextView::showEvent(QShowEvent *event)
 {
     QAbstractScrollArea::showEvent(event);
+    updateScrollBars();
     if (styler_ && validCheckpoints_ <= 1 && !scanner_.joinable())
         startScan();
     if (caretOutOfSight_)
@@ -1135,17 +1298,23 @@ void TextView::showEvent(QShowEvent *event)
 void TextView::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        forgetRows();  // rows depend on the width
     if (lines_.empty()) {
         updateScrollBars();
         return;
     }
     // Rows and windows depend on the width. Wrapped, the text at the top of
-    // the view stays there while its rows change.
+    // the view stays there while its rows change, and a caret in sight stays in sight.
     const qsizetype topOffset = wraps_ && doc_ ? offsetInRow(topRow(), 0) : -1;
+    const bool caretInSight = topOffset >= 0 && event->oldSize().isValid()
+                              && QRect(QPoint(0, 0), event->oldSize()).contains(caretRect().center());
     invalidateLayouts();
     updateScrollBars();
     if (topOffset >= 0)
         setTopRow(rowOf(topOffset, nullptr));
+    if (caretInSight)
+        ensureCaretVisible();
 }
 
 void TextView::changeEvent(QEvent *event)
@@ -1155,6 +1324,7 @@ void TextView::changeEvent(QEvent *event)
         updateMetrics();
         widest_ = 0;
         invalidateLayouts();
+        forgetRows();
         updateScrollBars();
         viewport()->update();
     } else if (event->type() == QEvent::PaletteChange && styler_) {
@@ -1190,6 +1360,24 @@ void TextView::onContentsChange(qsizetype from, qsizetype removed, qsizetype add
         if (scanner_.joinable())
             changedSinceScan_ = changedSinceScan_ < 0 ? first : qMin(changedSinceScan_, first);
         knownStates_.dropAfter(first);
+    }
+    if (!wrappedRows_.empty() || measuredFrom_ >= 0) {
+        // The rows known of the lines after the edit move with them.
+        const qsizetype removedBreaks = before_.lineOf(from + removed) - before_.lineOf(from);
+        const qsizetype shift = doc_->buffer().lineOf(from + added) - first - removedBreaks;
+        if (wholeText) {
+            forgetRows();
+        } else if (removedBreaks > 0 || shift != 0) {
+            std::map<qsizetype, int> moved;
+            for (const auto &[number, rows] : wrappedRows_)
+                if (number < first)
+                    moved.emplace_hint(moved.end(), number, rows);
+                else if (number > first + removedBreaks)
+                    moved.emplace_hint(moved.end(), number + shift, rows);
+            wrappedRows_.swap(moved);
+        }
+        if (measuredFrom_ >= 0)
+            measuredFrom_ = first + removedBreaks >= measuredFrom_ ? -1 : measuredFrom_ + shift;
     }
     const bool oneLine = lines_.count(first) && doc_->buffer().lineOf(from + added) == first
                          && lines_.at(first).length + added - removed == doc_->buffer().lineLength(first);
@@ -1364,23 +1552,26 @@ void TextView::copyToSelectionClipboard()
 
 qsizetype TextView::nextCharacter(qsizetype offset) const
 {
-    if (offset >= doc_->length())
-        return offset;
-    const qsizetype next = offset + 1;
-    return next < doc_->length() && doc_->buffer().at(offset).isHighSurrogate()
-                           && doc_->buffer().at(next).isLowSurrogate()
-                   ? next + 1
-                   : next;
+    // A letter and the marks on it are one character to the user.
+    const qsizetype end = doc_->length();
+    if (offset >= end)
+        return end;
+    const QString ahead = doc_->buffer().mid(offset, kClusterReach);
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, ahead);
+    const qsizetype next = clusters.toNextBoundary();
+    return offset + (next > 0 ? next : ahead.size());
 }
 
 qsizetype TextView::previousCharacter(qsizetype offset) const
 {
     if (offset <= 0)
         return 0;
-    const qsizetype before = offset - 1;
-    return before > 0 && doc_->buffer().at(before).isLowSurrogate() && doc_->buffer().at(before - 1).isHighSurrogate()
-                   ? before - 1
-                   : before;
+    const qsizetype from = qMax<qsizetype>(0, offset - kClusterReach);
+    const QString behind = doc_->buffer().mid(from, offset - from);
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, behind);
+    clusters.toEnd();
+    const qsizetype before = clusters.toPreviousBoundary();
+    return from + (before >= 0 && before < behind.size() ? before : 0);
 }
 
 qsizetype TextView::wordRight(qsizetype offset) const

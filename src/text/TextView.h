@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTextLayout>
 #include <atomic>
+#include <map>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -153,6 +154,8 @@ private:
         // Laid out plain, with the line's styles painted over its glyphs:
         // formats in the layout would split its shaping at every colour.
         bool paintsStyles = false;
+        // Control characters, laid out as blanks and drawn as a box with their code.
+        std::vector<std::pair<int, char16_t>> controls;
     };
     struct Line
     {
@@ -179,6 +182,15 @@ private:
     void invalidateLayouts();
     void updateMetrics();
     void updateScrollBars();
+    // Wrapped, the vertical bar counts rows: those of the lines laid out so
+    // far, one for each line not yet laid out, and those of the last page.
+    void forgetRows();
+    void noteRows(qsizetype number, int rows) const;
+    void measureLastPage() const;
+    qsizetype valueOf(RowPos row) const;
+    RowPos rowAtValue(qsizetype value) const;
+    // Puts `row` at the top, no farther down than a full last page allows; true if the top moved.
+    bool placeTop(RowPos row);
     int textWidth() const;
     int visibleRows() const;
 
@@ -190,6 +202,7 @@ private:
                                     bool wrapInside, const QString &text = QString()) const;
     void formatsFor(const Line &line, const Piece &piece, QList<QTextLayout::FormatRange> &out) const;
     void drawStyled(QPainter &painter, const Line &line, const Piece &piece, const QRectF &clip) const;
+    void drawControls(QPainter &painter, const Line &line, const Piece &piece, const QRectF &clip) const;
     // The styler's state at the start of a line, from the nearest checkpoint;
     // asked only once stateReady() says it can be had without the scan.
     LineStyler::State stateAt(qsizetype number) const;
@@ -249,9 +262,15 @@ private:
     qsizetype caret_ = 0;
     qsizetype anchor_ = 0;
     qreal desiredX_ = -1;  // the column Up and Down keep to
-    int topRowInLine_ = 0;
-    bool caretOutOfSight_ = false;  // the caret moved while the view was hidden  // rows of the first line scrolled out
-                                    // of sight (wrapping)
+    qsizetype topLine_ = 0;
+    int topRowInLine_ = 0;          // rows of the first line scrolled out of sight (wrapping)
+    bool caretOutOfSight_ = false;  // the caret moved while the view was hidden
+    bool placingTop_ = false;       // the bar follows the top: its move scrolls nothing
+    // Lines laid out in more than one row, and their rows (wrapping).
+    mutable std::map<qsizetype, int> wrappedRows_;
+    // The lines from this one to the end fill the last page and their rows are all known; -1: not measured.
+    mutable qsizetype measuredFrom_ = -1;
+    mutable bool rowsChanged_ = false;
     QString preedit_;
     int preeditCursor_ = 0;
     QList<QTextLayout::FormatRange> preeditFormats_;

@@ -112,3 +112,58 @@ printf 'cba\r\n' >"$OUT/expected-wrapped.cfm"
 cmp "$OUT/wrapped.cfm" "$OUT/expected-wrapped.cfm" || fail "keys after Word Wrap saved $(od -c "$OUT/wrapped.cfm" | head -3)"
 note "ok: keys reach the shown pane after Word Wrap on and off"
 exit_from_menu "typing across Word Wrap switches"
+
+# The wrapped pane scrolls through rows: its scroll bar dragged, or its track
+# clicked, to the bottom shows a full last page: "ZZEND" in its last row but
+# one (the last is the empty line after the final line break), near y=493.
+# A click there and a key type into that line.
+WORDS=$(printf 'lorem ipsum dolor sit amet %.0s' $(seq 22))
+for i in $(seq 40); do printf '%s%d\r\n' "$WORDS" "$i"; done >"$OUT/rows.cfm"
+printf 'ZZEND\r\n' >>"$OUT/rows.cfm"
+"$BIN" "$OUT/rows.cfm" >"$OUT/app.log" 2>&1 &
+APP=$!
+WIN=$(wait_window "rows.cfm - Tagquill") || fail "'tagquill FILE' did not open rows.cfm"
+xdotool windowfocus --sync "$WIN" 2>>"$LOG" || xdotool windowfocus "$WIN"
+sleep 0.3
+xdotool key alt+e
+sleep 0.3
+xdotool key w
+BOX=$(wait_window "Information") || fail "no Information box after Word Wrap"
+xdotool windowfocus "$BOX"
+sleep 0.2
+xdotool key Return
+sleep 0.4
+BAR_X=783
+# Bottom rows of the pane: blank (mean near 1) unless text is drawn there.
+bottom_rows_shown() {
+    import -window "$WIN" "$OUT/$1.png" 2>>"$LOG"
+    local mean
+    mean=$(convert "$OUT/$1.png" -crop 760x60+4+440 -colorspace Gray -format '%[fx:mean]' info:)
+    awk -v m="$mean" 'BEGIN { exit !(m < 0.98) }' || fail "$2: the last page of the wrapped pane is empty ($1.png, mean $mean)"
+}
+xdotool mousemove --window "$WIN" $BAR_X 45 mousedown 1
+sleep 0.1
+for y in 100 200 300 400 500 600; do
+    xdotool mousemove --window "$WIN" $BAR_X $y
+    sleep 0.1
+done
+xdotool mouseup 1
+sleep 0.3
+bottom_rows_shown wrapped-dragged "the thumb dragged to the bottom"
+xdotool mousemove --window "$WIN" 1 493 click 1
+sleep 0.2
+xdotool type --delay 20 "Q"
+xdotool key ctrl+Home
+sleep 0.2
+for i in $(seq 40); do
+    xdotool mousemove --window "$WIN" $BAR_X 480 click 1
+    sleep 0.05
+done
+sleep 0.3
+bottom_rows_shown wrapped-paged "the track clicked down to the bottom"
+save_as "$OUT/rows-saved.cfm"
+# (Saving ends the text with a line break of its own, after the one it had.)
+{ sed 's/^ZZEND/QZZEND/' "$OUT/rows.cfm"; printf '\r\n'; } >"$OUT/expected-rows.cfm"
+cmp "$OUT/rows-saved.cfm" "$OUT/expected-rows.cfm" || fail "a key typed on the last page of the wrapped pane saved $(tail -c 40 "$OUT/rows-saved.cfm" | od -c | head -3)"
+note "ok: the wrapped pane's scroll bar reaches a full last page by dragging and by clicking the track"
+exit_from_menu "scrolling the wrapped pane"

@@ -7,6 +7,8 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTextCharFormat>
 
@@ -34,6 +36,36 @@ struct Shown
     QString text() const { return view.document()->text(); }
     QPoint at(qsizetype offset) const { return view.rectAt(offset).center(); }
 };
+
+// Where a part of a scroll bar (its thumb, the track below it) is drawn, as the bar's style places it.
+QRect partOf(QScrollBar *bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.subControls = QStyle::SC_All;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+// Drags a vertical bar's thumb to the bottom of its track with the mouse.
+void dragThumbDown(QScrollBar *bar)
+{
+    const QPoint from = partOf(bar, QStyle::SC_ScrollBarSlider).center();
+    const QPoint to(from.x(), bar->height() + 50);
+    QTest::mousePress(bar, Qt::LeftButton, {}, from);
+    for (int k = 1; k <= 4; ++k) {
+        const QPoint at = from + (to - from) * k / 4;
+        QMouseEvent move(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(bar, &move);
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
+}
 
 QString repeated(const QString &unit, qsizetype length)
 {
@@ -82,6 +114,12 @@ private slots:
     void longLineIsLaidOutByWindow();
     void rightToLeftLongLineIsLaidOutWhole();
     void wrappedRows();
+    void wrappedBarCountsRows_data();
+    void wrappedBarCountsRows();
+    void controlCharactersAreShown_data();
+    void controlCharactersAreShown();
+    void accentedLettersAreOneCharacter_data();
+    void accentedLettersAreOneCharacter();
     void pageKeysScroll();
     void inputMethodPreeditAndCommit();
     void accessibleTextAndCaret();
@@ -478,6 +516,168 @@ void TestTextView::wrappedRows()
     QTest::qWait(20);
     QVERIFY(s.view.viewport()->rect().contains(s.at(5000)));
     QCOMPARE(s.view.offsetAt(s.at(5000)), 5000);
+}
+
+void TestTextView::wrappedBarCountsRows_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("drag");
+    QString lines;
+    for (int i = 0; i < 300; ++i)
+        lines += repeated(QStringLiteral("row%1 ").arg(i), 100) + QLatin1Char('\n');
+    lines += QStringLiteral("the end");
+    QTest::newRow("lines of three rows, dragged") << lines << true;
+    QTest::newRow("lines of three rows, track clicked") << lines << false;
+    const QString one = repeated(QStringLiteral("word "), 3000) + QStringLiteral("last");
+    QTest::newRow("one long line, dragged") << one << true;
+    QTest::newRow("one line laid out by rows, track clicked") << repeated(one, 30000) << false;
+}
+
+void TestTextView::wrappedBarCountsRows()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, drag);
+    Shown s(text, true);
+    QScrollBar *bar = s.view.verticalScrollBar();
+    QTest::qWait(20);
+    QVERIFY(bar->maximum() > 0);  // even a single line scrolls through its rows
+    if (drag) {
+        dragThumbDown(bar);
+    } else {
+        // Clicks on the track below the thumb, a page each, down to the end
+        // (and on the arrow once the track below is too thin to hit).
+        for (int k = 0; k < 20000 && bar->value() < bar->maximum(); ++k) {
+            const QRect below = partOf(bar, QStyle::SC_ScrollBarAddPage);
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              (below.height() > 2 ? below : partOf(bar, QStyle::SC_ScrollBarAddLine)).center());
+            QApplication::processEvents();
+        }
+    }
+    QTest::qWait(20);
+    QCOMPARE(bar->value(), bar->maximum());
+    // The last page is full: the end of the text sits in its last row, and its first row shows text.
+    const QRect viewport = s.view.viewport()->rect();
+    const QRect end = s.view.rectAt(text.size());
+    const int rowHeight = end.height();
+    QVERIFY2(viewport.contains(end), qPrintable(QStringLiteral("end at %1").arg(end.y())));
+    QVERIFY(end.bottom() > viewport.height() - 2 * rowHeight);
+    const qsizetype topLeft = s.view.offsetAt(QPoint(5, 5));
+    QVERIFY(topLeft < text.size() - 20);
+    // Everything in sight is laid out: the range is exact there. The rows
+    // above the page and in it add up to the end of the range.
+    const int rowsShown = (s.view.rectAt(text.size()).y() - s.view.rectAt(topLeft).y()) / rowHeight + 1;
+    QCOMPARE(rowsShown, bar->pageStep());
+    // Back up by the bar as well: the first row is at the top again.
+    bar->setValue(0);
+    QTest::qWait(20);
+    QCOMPARE(s.view.offsetAt(QPoint(5, 5)), 0);
+    // Typing at the end after a drag keeps the page full.
+    if (drag) {
+        dragThumbDown(bar);
+        s.view.setSelection(text.size(), text.size());
+        QTest::keyClicks(&s.view, QStringLiteral("!!"));
+        QTest::qWait(20);
+        QVERIFY(viewport.contains(s.view.rectAt(text.size() + 2)));
+        QCOMPARE(s.view.document()->text().right(3), text.right(1) + QStringLiteral("!!"));
+    }
+}
+
+void TestTextView::controlCharactersAreShown_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");  // where the controls start
+    QTest::addColumn<bool>("wraps");
+    QString controls = QStringLiteral("a");
+    for (const char16_t c : {u'\0', u'\x01', u'\x1b', u'\x7f', u'\x85', u'\x9f'})
+        controls += QChar(c) + QStringLiteral("b");
+    QTest::newRow("a short line") << controls << 0 << false;
+    QTest::newRow("a short line, wrapped") << controls << 0 << true;
+    const QString before = repeated(QStringLiteral("x"), 6000);
+    QTest::newRow("a long line") << before + controls + before << int(before.size()) << false;
+}
+
+void TestTextView::controlCharactersAreShown()
+{
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(bool, wraps);
+    Shown s(text, wraps);
+    s.view.setSelection(from, from);
+    QTest::qWait(20);
+    const QImage shot = s.view.viewport()->grab().toImage();
+    const QRgb base = shot.pixel(shot.width() - 2, shot.height() - 2);
+    for (int i = from + 1; i < from + 12; i += 2) {
+        // Right steps over the control as one character.
+        QTest::keyClick(&s.view, Qt::Key_Right);
+        QCOMPARE(s.view.position(), qsizetype(i));
+        QTest::keyClick(&s.view, Qt::Key_Right);
+        QCOMPARE(s.view.position(), qsizetype(i + 1));
+        // It takes a cell, and something is drawn in it.
+        const QRect cell(s.view.rectAt(i).topLeft(), s.view.rectAt(i + 1).bottomLeft());
+        QVERIFY2(cell.width() >= 5,
+                 qPrintable(QStringLiteral("U+%1 is %2 px wide").arg(int(text[i].unicode()), 4, 16).arg(cell.width())));
+        int inked = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left() + 1; x < cell.right(); ++x)
+                inked += shot.pixel(x, y) != base;
+        QVERIFY2(inked > 10, qPrintable(QStringLiteral("U+%1 is not drawn").arg(int(text[i].unicode()), 4, 16)));
+    }
+    // The text is kept as it was.
+    QCOMPARE(s.text(), text);
+}
+
+void TestTextView::accentedLettersAreOneCharacter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");  // where the clusters start
+    QTest::addColumn<bool>("wraps");
+    // e + acute, a + diaeresis + dot below, then a plain letter each.
+    const QString clusters = QStringLiteral("e\u0301xa\u0308\u0323y");
+    QTest::newRow("a short line") << clusters << 0 << false;
+    QTest::newRow("a short line, wrapped") << clusters << 0 << true;
+    const QString before = repeated(QStringLiteral("x"), 6000);
+    QTest::newRow("a long line") << before + clusters + before << int(before.size()) << false;
+    QTest::newRow("a long line, wrapped") << before + clusters + before << int(before.size()) << true;
+}
+
+void TestTextView::accentedLettersAreOneCharacter()
+{
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(bool, wraps);
+    Shown s(text, wraps);
+    // The editor's font skips shaping where it can, for speed.
+    QFont font = s.view.font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    s.view.setFont(font);
+    s.view.setSelection(from, from);
+    QTest::qWait(20);
+    // Drawn shaped: a letter with its marks takes one cell, as a plain letter does.
+    const int cell = s.view.rectAt(from + 3).x() - s.view.rectAt(from + 2).x();
+    QVERIFY(cell > 0);
+    QVERIFY(qAbs(s.view.rectAt(from + 2).x() - s.view.rectAt(from).x() - cell) <= 1);
+    QVERIFY(qAbs(s.view.rectAt(from + 6).x() - s.view.rectAt(from + 3).x() - cell) <= 1);
+    // Right and Left step over whole clusters, and so does a selection.
+    const QList<int> stops = {2, 3, 6, 7};
+    for (const int stop : stops) {
+        QTest::keyClick(&s.view, Qt::Key_Right);
+        QCOMPARE(s.view.position(), qsizetype(from + stop));
+    }
+    for (int k = stops.size() - 2; k >= -1; --k) {
+        QTest::keyClick(&s.view, Qt::Key_Left);
+        QCOMPARE(s.view.position(), qsizetype(from + (k >= 0 ? stops[k] : 0)));
+    }
+    QTest::keyClick(&s.view, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(s.view.selectedText(), QStringLiteral("e\u0301"));
+    // Delete and Backspace take a whole cluster.
+    QTest::keyClick(&s.view, Qt::Key_Left);
+    QTest::keyClick(&s.view, Qt::Key_Delete);
+    QCOMPARE(s.text().mid(from, 5), QStringLiteral("xa\u0308\u0323y"));
+    QTest::keyClick(&s.view, Qt::Key_Right);
+    QTest::keyClick(&s.view, Qt::Key_Right);
+    QTest::keyClick(&s.view, Qt::Key_Backspace);
+    QCOMPARE(s.text().mid(from, 2), QStringLiteral("xy"));
+    QCOMPARE(s.view.position(), qsizetype(from + 1));
 }
 
 void TestTextView::pageKeysScroll()
