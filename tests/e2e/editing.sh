@@ -162,8 +162,8 @@ done
 sleep 0.3
 bottom_rows_shown wrapped-paged "the track clicked down to the bottom"
 save_as "$OUT/rows-saved.cfm"
-# (Saving ends the text with a line break of its own, after the one it had.)
-{ sed 's/^ZZEND/QZZEND/' "$OUT/rows.cfm"; printf '\r\n'; } >"$OUT/expected-rows.cfm"
+# (The file ends with a line break already: the save adds none.)
+sed 's/^ZZEND/QZZEND/' "$OUT/rows.cfm" >"$OUT/expected-rows.cfm"
 cmp "$OUT/rows-saved.cfm" "$OUT/expected-rows.cfm" || fail "a key typed on the last page of the wrapped pane saved $(tail -c 40 "$OUT/rows-saved.cfm" | od -c | head -3)"
 note "ok: the wrapped pane's scroll bar reaches a full last page by dragging and by clicking the track"
 exit_from_menu "scrolling the wrapped pane"
