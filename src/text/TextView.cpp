@@ -768,7 +768,7 @@ const TextView::Piece &TextView::pieceFor(Line &line, qsizetype offsetInLine, in
         const qsizetype to = size_t(row) + 1 < rows.size() ? rows[size_t(row) + 1] : line.length;
         // Rows far from this one go; those a paint is drawing stay.
         const int reach = 2 * visibleRows() + 4;
-        if (line.pieces.size() > size_t(2 * reach))
+        if (line.pieces.size() > 2 * size_t(reach))
             std::erase_if(line.pieces, [&](const auto &piece) { return qAbs(piece->row - row) > reach; });
         line.pieces.push_back(layPiece(line, from, to - from, row, 0, false));
         return *line.pieces.back();
