@@ -5,6 +5,21 @@
 ROW0=32
 ROW1=46
 
+# Double-clicks the first word of the first row and drags it to the end of
+# row $1 (a y of the window): a drag and a drop of text, within the pane.
+drag_first_word_to() {
+    xdotool mousemove --window "$WIN" 10 $ROW0 click --repeat 2 --delay 80 1
+    sleep 0.8
+    xdotool mousemove --window "$WIN" 10 $ROW0 mousedown 1
+    sleep 0.1
+    for x in 20 40 80 160 300 400; do
+        xdotool mousemove --window "$WIN" $x "$1"
+        sleep 0.1
+    done
+    xdotool mouseup 1
+    sleep 0.3
+}
+
 start_app
 xdotool type --delay 20 "alpha beta gamma"
 xdotool key Return
@@ -31,16 +46,7 @@ xdotool type --delay 20 "one"
 sleep 0.2
 # The word is selected again and dragged to the end of the second line: a
 # drag and a drop of text, within the pane.
-xdotool mousemove --window "$WIN" 10 $ROW0 click --repeat 2 --delay 80 1
-sleep 0.8
-xdotool mousemove --window "$WIN" 10 $ROW0 mousedown 1
-sleep 0.1
-for x in 20 40 80 160 300 400; do
-    xdotool mousemove --window "$WIN" $x $ROW1
-    sleep 0.1
-done
-xdotool mouseup 1
-sleep 0.3
+drag_first_word_to $ROW1
 import -window "$WIN" "$OUT/edited.png" 2>>"$LOG"
 save_as "$OUT/edited.cfm"
 printf '\r\nsecond rowone\r\n' >"$OUT/expected-edited.cfm"
@@ -74,16 +80,7 @@ start_app
 xdotool type --delay 20 "one two XY"
 xdotool key shift+Left shift+Left ctrl+c
 sleep 0.2
-xdotool mousemove --window "$WIN" 10 $ROW0 click --repeat 2 --delay 80 1
-sleep 0.8
-xdotool mousemove --window "$WIN" 10 $ROW0 mousedown 1
-sleep 0.1
-for x in 20 40 80 160 300 400; do
-    xdotool mousemove --window "$WIN" $x $ROW0
-    sleep 0.1
-done
-xdotool mouseup 1
-sleep 0.3
+drag_first_word_to $ROW0
 xdotool key ctrl+z End ctrl+v
 sleep 0.3
 save_as "$OUT/moved.cfm"
