@@ -5,6 +5,18 @@
 ROW0=32
 ROW1=46
 
+# Edit > Word Wrap from the keyboard, and OK on its "Information" box.
+word_wrap_from_menu() {
+    xdotool key alt+e
+    sleep 0.3
+    xdotool key w
+    BOX=$(wait_window "Information") || fail "no Information box after Word Wrap"
+    xdotool windowfocus "$BOX"
+    sleep 0.2
+    xdotool key Return
+    sleep 0.4
+}
+
 # Double-clicks the first word of the first row and drags it to the end of
 # row $1 (a y of the window): a drag and a drop of text, within the pane.
 drag_first_word_to() {
@@ -94,14 +106,7 @@ exit_from_menu "moving text with the mouse"
 start_app
 xdotool type --delay 20 "a"
 for on in 1 2; do
-    xdotool key alt+e
-    sleep 0.3
-    xdotool key w
-    BOX=$(wait_window "Information") || fail "no Information box after Word Wrap"
-    xdotool windowfocus "$BOX"
-    sleep 0.2
-    xdotool key Return
-    sleep 0.4
+    word_wrap_from_menu
     xdotool type --delay 20 "$([ $on = 1 ] && echo b || echo c)"
 done
 save_as "$OUT/wrapped.cfm"
@@ -122,14 +127,7 @@ APP=$!
 WIN=$(wait_window "rows.cfm - Tagquill") || fail "'tagquill FILE' did not open rows.cfm"
 xdotool windowfocus --sync "$WIN" 2>>"$LOG" || xdotool windowfocus "$WIN"
 sleep 0.3
-xdotool key alt+e
-sleep 0.3
-xdotool key w
-BOX=$(wait_window "Information") || fail "no Information box after Word Wrap"
-xdotool windowfocus "$BOX"
-sleep 0.2
-xdotool key Return
-sleep 0.4
+word_wrap_from_menu
 BAR_X=783
 # Bottom rows of the pane: blank (mean near 1) unless text is drawn there.
 bottom_rows_shown() {
