@@ -2089,7 +2089,7 @@ void TextView::wheelEvent(QWheelEvent *event)
         event->accept();
         return;
     }
-    if (!wraps_ || event->angleDelta().y() == 0 || (event->modifiers() & Qt::ControlModifier)) {
+    if (!wraps_ || event->angleDelta().y() == 0) {
         QAbstractScrollArea::wheelEvent(event);
         return;
     }
